@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Crash-safe writing of the bank's files, shared by the game's write-back and the editor.
+//
+// A category's seven files are replaced as one group: all new contents are written beside the
+// targets and flushed, then a commit note is written, then each target is replaced. Whatever
+// stops the process, the next recoverPending() leaves every group wholly old or wholly new.
+namespace BankFiles {
+
+struct FileContent
+{
+    QString path;
+    QByteArray content;
+};
+
+// Replaces the files together. Returns an empty string on success, else the system's text of
+// the failure; on failure before the commit note every target keeps its old content.
+QString replaceGroup(const QString &settingDir, const QString &groupName, const QList<FileContent> &files);
+
+// Finishes committed groups and throws away uncommitted leftovers in settingDir.
+void recoverPending(const QString &settingDir);
+
+// Writes "kategorie.bob" (the fifteen display names, each followed by CR LF) into rootDir.
+bool writeCategoryNames(const QString &rootDir, QString *error = nullptr);
+QByteArray categoryNamesContent();
+
+// Reads a whole file; false when it cannot be opened or read.
+bool readWhole(const QString &path, QByteArray *content, QString *error = nullptr);
+
+}

@@ -1,0 +1,42 @@
+#include "AppSetup.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace AppSetup {
+
+void registerTahoma()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const char *const candidates[] = {
+        "/usr/share/wine/fonts/tahoma.ttf",
+        "/usr/share/wine/fonts/tahomabd.ttf",
+    };
+    for (const char *path : candidates)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+}
+
+void installPolishTranslation(QApplication &app)
+{
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace AppSetup
+
+namespace Colors {
+QColor skyBlue() { return QColor(166, 202, 240); }
+QColor moneyGreen() { return QColor(192, 220, 192); }
+QColor hotLight() { return QColor(0, 102, 204); }
+}

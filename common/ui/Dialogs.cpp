@@ -1,0 +1,47 @@
+#include "Dialogs.h"
+
+#include <QFileDialog>
+
+QMessageBox::StandardButton RealDialogs::message(QWidget *parent, Icon icon, const QString &caption,
+                                                 const QString &text, QMessageBox::StandardButtons buttons)
+{
+    static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
+                                             QMessageBox::Critical, QMessageBox::Question};
+    QMessageBox box(icons[static_cast<int>(icon)], caption, text, buttons, parent);
+    box.setAccessibleName(caption);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+static QFileDialog::Options dialogOptions(const Dialogs::FileRequest &)
+{
+    // Qt's own dialog looks the same on every desktop and never changes the current directory.
+    return QFileDialog::DontUseNativeDialog;
+}
+
+QStringList RealDialogs::openFiles(QWidget *parent, const FileRequest &request)
+{
+    QFileDialog dialog(parent, request.caption, request.directory, request.filter);
+    dialog.setOptions(dialogOptions(request));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    if (request.showHidden)
+        dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (!request.selectedFilter.isEmpty())
+        dialog.selectNameFilter(request.selectedFilter);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+QString RealDialogs::saveFile(QWidget *parent, const FileRequest &request)
+{
+    QFileDialog dialog(parent, request.caption, request.directory, request.filter);
+    dialog.setOptions(dialogOptions(request));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!request.selectedFilter.isEmpty())
+        dialog.selectNameFilter(request.selectedFilter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}

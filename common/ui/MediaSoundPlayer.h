@@ -1,0 +1,20 @@
+#pragma once
+
+#include "SoundPlayer.h"
+
+#include <memory>
+
+class QMediaPlayer;
+class QAudioOutput;
+
+class MediaSoundPlayer : public SoundPlayer
+{
+public:
+    MediaSoundPlayer();
+    ~MediaSoundPlayer() override;
+    void play(const QString &file) override;
+
+private:
+    std::unique_ptr<QAudioOutput> m_output;
+    std::unique_ptr<QMediaPlayer> m_player;
+};

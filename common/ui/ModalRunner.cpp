@@ -1,0 +1,8 @@
+#include "ModalRunner.h"
+
+#include <QDialog>
+
+int RealModalRunner::exec(QDialog *dialog)
+{
+    return dialog->exec();
+}

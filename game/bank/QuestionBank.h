@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CategoryTable.h"
+#include "LineList.h"
+#include "QuestionRecord.h"
+
+#include <QString>
+
+#include <array>
+
+// The game's bank in memory: seven parallel lists per category, read at start and written back
+// at a confirmed exit.
+class QuestionBank
+{
+public:
+    // rootDir is the folder that holds "setting" (the game's current directory).
+    explicit QuestionBank(QString rootDir = QStringLiteral("."));
+
+    static QString loadErrorText();  // "Nie załadowano poprawnie baz danych ..."
+    static QString saveErrorText();  // "Nie zapisano poprawnie baz danych ..."
+    static QString errorCaption();   // "BŁĄD"
+
+    // Reads the 105 files in bank order; stops at the first that cannot be read, leaving it and
+    // every later list empty. False means the load error box is due.
+    bool ladowaniewynikow();
+    // Writes back every loaded category, keeping lines appended to a file since it was loaded;
+    // each category's files are replaced together. Stops at the first category that cannot be
+    // written. False means the save error box is due.
+    bool zapisywaniewynikow();
+
+    bool loaded(int category) const;
+    int questionCount(int category) const;
+    int totalQuestionCount() const;
+    QuestionRecord readRecord(int category, int index) const;
+    void removeRecord(int category, int index);
+    const LineList &list(int category, CategoryTable::List list) const;
+
+    QString rootDir() const { return m_rootDir; }
+    QString settingDir() const;
+    // The system's text of the last load or save failure (for diagnostics; not shown).
+    QString lastError() const { return m_lastError; }
+    qsizetype memoryBytes() const;
+
+private:
+    struct Category
+    {
+        std::array<LineList, CategoryTable::ListCount> lists;
+        bool loaded = false;
+    };
+    QString m_rootDir;
+    std::array<Category, CategoryTable::count> m_categories;
+    QString m_lastError;
+};

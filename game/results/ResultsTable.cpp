@@ -1,0 +1,2 @@
+// The best-results table lives here.
+namespace { }

@@ -1,0 +1,1 @@
+#include "RegistryStore.h"

@@ -1,0 +1,184 @@
+#include "QuestionBank.h"
+
+#include "BankFiles.h"
+#include "BankLock.h"
+#include "Cp1250.h"
+
+#include <QDir>
+
+namespace {
+
+using CategoryTable::List;
+
+// Lines that another program appended to the file since it was loaded, when the file still
+// begins with exactly what was loaded; otherwise none.
+QList<QByteArray> appendedSinceLoad(const LineList &list, const QByteArray &onDisk)
+{
+    const QByteArray &loaded = list.loadedContent();
+    if (onDisk.size() <= loaded.size() || !onDisk.startsWith(loaded))
+        return {};
+    const LineList disk = LineList::fromFileContent(onDisk);
+    const qsizetype count = list.loadedLineCount();
+    if (disk.size() <= count)
+        return {};
+    // A loaded last line without its line end must not have been lengthened.
+    if (count > 0 && disk.view(count - 1) != LineList::fromFileContent(loaded).view(count - 1))
+        return {};
+    QList<QByteArray> lines;
+    for (qsizetype i = count; i < disk.size(); ++i)
+        lines.append(disk.at(i));
+    return lines;
+}
+
+} // namespace
+
+QuestionBank::QuestionBank(QString rootDir)
+    : m_rootDir(std::move(rootDir))
+{
+}
+
+QString QuestionBank::loadErrorText()
+{
+    return QStringLiteral("Nie załadowano poprawnie baz danych zestawów pytań , Marbelio może działać nie poprawnie");
+}
+
+QString QuestionBank::saveErrorText()
+{
+    return QStringLiteral("Nie zapisano poprawnie baz danych zestawów pytań , Marbelio może działać nie poprawnie");
+}
+
+QString QuestionBank::errorCaption()
+{
+    return QStringLiteral("BŁĄD");
+}
+
+QString QuestionBank::settingDir() const
+{
+    return QDir(m_rootDir).filePath(QStringLiteral("setting"));
+}
+
+bool QuestionBank::ladowaniewynikow()
+{
+    const QDir root(m_rootDir);
+    {
+        // Finish or undo a write-back that a crash interrupted, before anything is read.
+        BankLock lock(settingDir());
+        if (lock.lock(2000))
+            BankFiles::recoverPending(settingDir());
+    }
+    for (int category : CategoryTable::bankOrder()) {
+        Category &c = m_categories[category];
+        c.loaded = false;
+        for (int l = 0; l < CategoryTable::ListCount; ++l) {
+            const auto list = static_cast<List>(l);
+            QByteArray content;
+            if (!BankFiles::readWhole(root.filePath(CategoryTable::fileName(category, list)), &content, &m_lastError))
+                return false;
+            c.lists[l] = LineList::fromFileContent(std::move(content));
+        }
+        c.loaded = true;
+    }
+    m_lastError.clear();
+    return true;
+}
+
+bool QuestionBank::zapisywaniewynikow()
+{
+    const QDir root(m_rootDir);
+    BankLock lock(settingDir());
+    if (!lock.lock()) {
+        m_lastError = BankLock::lockFileName(settingDir()) + QStringLiteral(": the bank is locked or cannot be locked");
+        return false;
+    }
+    BankFiles::recoverPending(settingDir());
+
+    for (int category : CategoryTable::bankOrder()) {
+        const Category &c = m_categories[category];
+        if (!c.loaded)
+            continue;
+        QList<BankFiles::FileContent> changed;
+        for (int l = 0; l < CategoryTable::ListCount; ++l) {
+            const LineList &list = c.lists[l];
+            const QString path = root.filePath(CategoryTable::fileName(category, static_cast<List>(l)));
+            QByteArray content = list.toFileContent();
+            QByteArray onDisk;
+            const bool readable = BankFiles::readWhole(path, &onDisk);
+            if (readable) {
+                for (const QByteArray &line : appendedSinceLoad(list, onDisk))
+                    content += line + "\r\n";
+                if (onDisk == content)
+                    continue;  // already as it should be: nothing to risk
+            }
+            changed.append({path, std::move(content)});
+        }
+        if (changed.isEmpty())
+            continue;
+        const QString error = BankFiles::replaceGroup(settingDir(), CategoryTable::stem(category), changed);
+        if (!error.isEmpty()) {
+            m_lastError = error;
+            return false;
+        }
+    }
+    m_lastError.clear();
+    return true;
+}
+
+bool QuestionBank::loaded(int category) const
+{
+    return category >= 0 && category < CategoryTable::count && m_categories[category].loaded;
+}
+
+int QuestionBank::questionCount(int category) const
+{
+    if (category < 0 || category >= CategoryTable::count)
+        return 0;
+    return int(m_categories[category].lists[CategoryTable::Question].size());
+}
+
+int QuestionBank::totalQuestionCount() const
+{
+    int total = 0;
+    for (int i = 0; i < CategoryTable::count; ++i)
+        total += questionCount(i);
+    return total;
+}
+
+QuestionRecord QuestionBank::readRecord(int category, int index) const
+{
+    QuestionRecord record;
+    if (category < 0 || category >= CategoryTable::count)
+        return record;
+    const auto &lists = m_categories[category].lists;
+    record.questionText = Cp1250::decode(lists[CategoryTable::Question].view(index));
+    for (int a = 0; a < 4; ++a)
+        record.answers[a] = Cp1250::decode(lists[CategoryTable::Answer1 + a].view(index));
+    record.correctAnswer = Cp1250::decode(lists[CategoryTable::Correct].view(index));
+    record.phoneAnswer = Cp1250::decode(lists[CategoryTable::Phone].view(index));
+    return record;
+}
+
+void QuestionBank::removeRecord(int category, int index)
+{
+    if (category < 0 || category >= CategoryTable::count)
+        return;
+    for (LineList &list : m_categories[category].lists)
+        list.removeAt(index);
+}
+
+const LineList &QuestionBank::list(int category, CategoryTable::List list) const
+{
+    static const LineList empty;
+    if (category < 0 || category >= CategoryTable::count || list < 0 || list >= CategoryTable::ListCount)
+        return empty;
+    return m_categories[category].lists[list];
+}
+
+qsizetype QuestionBank::memoryBytes() const
+{
+    qsizetype bytes = 0;
+    for (const Category &c : m_categories) {
+        for (const LineList &list : c.lists)
+            bytes += list.memoryBytes();
+    }
+    return bytes;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+struct Services;
+struct GameWindows;
+
+// "Kategoria": the choice of another category than the drawn one.
+class TForm2 : public QDialog
+{
+    Q_OBJECT
+public:
+    TForm2(Services &services, GameWindows &windows, QWidget *parent = nullptr);
+
+    QLabel *Label3;
+    QListWidget *FlatListBox1;
+    QPushButton *FlatSpeedButton1;  // OK
+
+    void FormActivate();
+    void FlatSpeedButton1Click();
+    void closeFromStake();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Services &m_services;
+    GameWindows &m_windows;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct Services;
+struct GameWindows;
+
+// "Stawka": the stake of the coming question. Left only through an accepted stake.
+class TForm4 : public QDialog
+{
+    Q_OBJECT
+public:
+    TForm4(Services &services, GameWindows &windows, QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QLabel *Label4;   // maximal stake
+    QLabel *Label2;
+    QLabel *Label5;   // minimal stake
+    QLabel *Label7;
+    QLabel *Label8;   // guaranteed preview
+    QLabel *Labefl8;
+    QLabel *Label10;  // to-win preview
+    QGroupBox *GroupBox1;
+    QLabel *Label6;
+    QLineEdit *Edit1;
+    QLabel *Label3;
+    QPushButton *FlatSpeedButton2;  // Vabank
+    QPushButton *FlatSpeedButton1;  // OK
+
+    void FormActivate();
+    void oblicz();
+    // True when the stake was accepted and the dialog closed.
+    bool acceptStake();
+    bool FlatSpeedButton2Click();  // Vabank
+    bool FlatSpeedButton1Click();  // OK
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormClose();
+
+    Services &m_services;
+    GameWindows &m_windows;
+    double m_pendingToWin = 0;
+};

@@ -1,0 +1,163 @@
+#include "BankFiles.h"
+#include "CategoryTable.h"
+#include "Cp1250.h"
+#include "LineList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Lines = QList<QByteArray>;
+
+class TestBankFormat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsLines_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<Lines>("lines");
+        QTest::newRow("empty file") << QByteArray() << Lines{};
+        QTest::newRow("one CR LF") << QByteArray("\r\n") << Lines{""};
+        QTest::newRow("line with CR LF") << QByteArray("ab\r\n") << Lines{"ab"};
+        QTest::newRow("last line without ending") << QByteArray("ab\r\ncd") << Lines{"ab", "cd"};
+        QTest::newRow("short line then two CR LF") << QByteArray("ab\r\n\r\n") << Lines{"ab", ""};
+        QTest::newRow("empty line inside") << QByteArray("a\r\n\r\nb\r\n") << Lines{"a", "", "b"};
+        QTest::newRow("lone LF and lone CR end lines") << QByteArray("a\nb\rc\r\n") << Lines{"a", "b", "c"};
+        QTest::newRow("CR before CR LF") << QByteArray("\r\r\n") << Lines{"", ""};
+        QTest::newRow("TAB is ordinary") << QByteArray("a\tb\r\n") << Lines{"a\tb"};
+        QTest::newRow("undefined and NUL bytes kept") << QByteArray("\x81\x00\x98\r\n", 5) << Lines{QByteArray("\x81\x00\x98", 3)};
+        QTest::newRow("long line kept whole") << QByteArray(100000, 'x') + "\r\n" << Lines{QByteArray(100000, 'x')};
+    }
+
+    void readsLines()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(Lines, lines);
+        const LineList list = LineList::fromFileContent(content);
+        QCOMPARE(list.lines(), lines);
+        QCOMPARE(list.size(), lines.size());
+        // Written back, every line ends with CR LF and reads the same again.
+        QByteArray expected;
+        for (const QByteArray &line : lines)
+            expected += line + "\r\n";
+        QCOMPARE(list.toFileContent(), expected);
+        QCOMPARE(LineList::fromFileContent(list.toFileContent()).lines(), lines);
+    }
+
+    void readPastEndAndDelete()
+    {
+        LineList list = LineList::fromFileContent("a\r\nb\r\nc\r\n");
+        QCOMPARE(list.at(3), QByteArray());
+        QCOMPARE(list.at(-1), QByteArray());
+        list.removeAt(7);
+        QCOMPARE(list.lines(), (Lines{"a", "b", "c"}));
+        list.removeAt(1);
+        QCOMPARE(list.lines(), (Lines{"a", "c"}));
+        QCOMPARE(list.at(1), QByteArray("c"));
+        list.append("d");
+        QCOMPARE(list.toFileContent(), QByteArray("a\r\nc\r\nd\r\n"));
+    }
+
+    void categoryTable()
+    {
+        QCOMPARE(CategoryTable::displayNames(),
+                 QStringList({"Zoologia", "Botanika", "Sport", "Historia polski", "Historia świata", "Biologia",
+                              "Nauka i technika", "Muzyka", "Muzyka świata", "Sztuka", "Informatyka", "Religia",
+                              "Cytaty", "Chemia", "Fizyka"}));
+        QCOMPARE(CategoryTable::fileName(0, CategoryTable::Question), QString("setting/zwierzetapytanie.bob"));
+        QCOMPARE(CategoryTable::fileName(0, CategoryTable::Answer4), QString("setting/odpowiedzzwierzeta4.bob"));
+        QCOMPARE(CategoryTable::fileName(0, CategoryTable::Correct), QString("setting/dobrazwierzeta.bob"));
+        QCOMPARE(CategoryTable::fileName(0, CategoryTable::Phone), QString("setting/telezwierzeta.bob"));
+        QCOMPARE(CategoryTable::listName(7, CategoryTable::Question), QString("Muzykapytanie"));
+        QCOMPARE(CategoryTable::fileName(8, CategoryTable::Question), QString("setting/muzykaspytanie.bob"));
+        QCOMPARE(CategoryTable::fileName(8, CategoryTable::Answer1), QString("setting/odpowiedzmuzykas1.bob"));
+        QCOMPARE(CategoryTable::fileName(3, CategoryTable::Question), QString("setting/historiappytanie.bob"));
+        QCOMPARE(CategoryTable::fileName(15, CategoryTable::Question), QString());
+        const std::array<int, 15> order = {0, 1, 2, 3, 4, 5, 6, 8, 7, 9, 10, 11, 12, 13, 14};
+        QCOMPARE(CategoryTable::bankOrder(), order);
+    }
+
+    void categoryNamesFileBytes()
+    {
+        QTemporaryDir dir;
+        QVERIFY(BankFiles::writeCategoryNames(dir.path()));
+        QFile file(dir.filePath("kategorie.bob"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(),
+                 QByteArray("Zoologia\r\nBotanika\r\nSport\r\nHistoria polski\r\nHistoria \x9c" "wiata\r\nBiologia\r\n"
+                            "Nauka i technika\r\nMuzyka\r\nMuzyka \x9c" "wiata\r\nSztuka\r\nInformatyka\r\nReligia\r\n"
+                            "Cytaty\r\nChemia\r\nFizyka\r\n"));
+    }
+
+    void codePage()
+    {
+        const QString polish = QStringLiteral("Zażółć gęślą jaźń ĄĘŚĆŻŹŃÓŁ");
+        bool ok = false;
+        const QByteArray bytes = Cp1250::encode(polish, &ok);
+        QVERIFY(ok);
+        QCOMPARE(bytes.size(), polish.size());
+        QCOMPARE(Cp1250::decode(bytes), polish);
+        QVERIFY(!Cp1250::canEncode(QStringLiteral("ok ✓")));
+        QVERIFY(!Cp1250::canEncode(QStringLiteral("日本")));
+        QVERIFY(Cp1250::canEncode(QStringLiteral("€ „cytat”")));
+        QVERIFY(Cp1250::isUndefinedByte(0x98));
+        QVERIFY(!Cp1250::isUndefinedByte(0x9c));
+    }
+
+    void groupReplaceAndRecovery()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.bob"), b = dir.filePath("b.bob");
+        writeFile(a, "old a\r\n");
+        writeFile(b, "old b\r\n");
+
+        QCOMPARE(BankFiles::replaceGroup(dir.path(), "g", {{a, "new a\r\n"}, {b, "new b\r\n"}}), QString());
+        QCOMPARE(readFile(a), QByteArray("new a\r\n"));
+        QCOMPARE(readFile(b), QByteArray("new b\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"a.bob", "b.bob"}));
+
+        // A write that fails part-way leaves the whole group as it was.
+        QVERIFY(QDir(dir.path()).mkdir("b.bob.new"));
+        QVERIFY(!BankFiles::replaceGroup(dir.path(), "g", {{a, "newer a\r\n"}, {b, "newer b\r\n"}}).isEmpty());
+        QCOMPARE(readFile(a), QByteArray("new a\r\n"));
+        QCOMPARE(readFile(b), QByteArray("new b\r\n"));
+        QVERIFY(!QFile::exists(a + ".new"));
+        QVERIFY(QDir(dir.path()).rmdir("b.bob.new"));
+
+        // Stopped after the commit note: recovery finishes the group.
+        writeFile(a + ".new", "c a\r\n");
+        writeFile(b + ".new", "c b\r\n");
+        writeFile(dir.filePath("g.commit"), "a.bob\nb.bob\n");
+        BankFiles::recoverPending(dir.path());
+        QCOMPARE(readFile(a), QByteArray("c a\r\n"));
+        QCOMPARE(readFile(b), QByteArray("c b\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"a.bob", "b.bob"}));
+
+        // Stopped before the commit note: recovery throws the new files away.
+        writeFile(a + ".new", "d a\r\n");
+        writeFile(dir.filePath("g.commit.tmp"), "a.bob\n");
+        BankFiles::recoverPending(dir.path());
+        QCOMPARE(readFile(a), QByteArray("c a\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"a.bob", "b.bob"}));
+    }
+
+private:
+    static void writeFile(const QString &path, const QByteArray &content)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    static QByteArray readFile(const QString &path)
+    {
+        QByteArray content;
+        BankFiles::readWhole(path, &content);
+        return content;
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBankFormat)
+#include "tst_bankformat.moc"

@@ -3,40 +3,43 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
+// Conversions go through Qt's C-locale number routines, never the C library's, whose decimal
+// point follows the process locale that QApplication sets from the environment.
 namespace Amount {
 
 namespace {
 
-// Digits (without the point) and decimal exponent of the shortest form that reads back as the
-// value rounded to 15 significant digits.
+// Significant digits (no trailing zeros) and decimal exponent of the shortest text that reads
+// back as the value rounded to 15 significant digits.
 struct Digits
 {
-    QByteArray digits;
+    QString digits;
     int exponent = 0;
 };
 
-Digits shortestDigits(double value)
+Digits shortestDigits(double magnitude)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    const double target = std::strtod(buffer, nullptr);
-    for (int precision = 1; precision <= 15; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, value);
-        if (std::strtod(buffer, nullptr) == target)
+    QString text = QString::number(magnitude, 'e', 14);
+    bool ok = false;
+    const double target = text.toDouble(&ok);
+    // Near the largest double the 15-digit rounding itself overflows; keep all 15 digits then.
+    for (int precision = 1; ok && precision < 15; ++precision) {
+        const QString shorter = QString::number(magnitude, 'e', precision - 1);
+        bool shorterOk = false;
+        if (shorter.toDouble(&shorterOk) == target && shorterOk) {
+            text = shorter;
             break;
+        }
     }
-    const QByteArray text(buffer);
-    const int e = text.indexOf('e');
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
     Digits result;
     result.exponent = text.mid(e + 1).toInt();
-    for (char c : text.left(e)) {
-        if (c >= '0' && c <= '9')
+    for (QChar c : QStringView(text).left(e)) {
+        if (c.isDigit())
             result.digits.append(c);
     }
-    while (result.digits.size() > 1 && result.digits.endsWith('0'))
+    while (result.digits.size() > 1 && result.digits.endsWith(QLatin1Char('0')))
         result.digits.chop(1);
     return result;
 }
@@ -45,7 +48,6 @@ Digits shortestDigits(double value)
 
 QString format(double value, const QLocale &locale)
 {
-    const QString separator = locale.decimalPoint();
     if (std::isnan(value))
         return QStringLiteral("NAN");
     if (std::isinf(value))
@@ -53,12 +55,13 @@ QString format(double value, const QLocale &locale)
     if (value == 0)
         return QStringLiteral("0");
 
+    const QString separator = locale.decimalPoint();
     const QString sign = value < 0 ? QStringLiteral("-") : QString();
-    const double magnitude = std::fabs(value);
-    const Digits d = shortestDigits(magnitude);
-    const QString digits = QString::fromLatin1(d.digits);
+    const Digits d = shortestDigits(std::fabs(value));
+    const QString &digits = d.digits;
 
-    if (magnitude >= 1e15 || magnitude < 1e-5) {
+    // Decided on the rounded value, so 999999999999999.9 (which rounds to 1E15) is exponent form.
+    if (d.exponent >= 15 || d.exponent < -5) {
         QString mantissa = digits.left(1);
         if (digits.size() > 1)
             mantissa += separator + digits.mid(1);
@@ -74,18 +77,24 @@ QString format(double value, const QLocale &locale)
 
 std::optional<double> parse(const QString &text, const QLocale &locale)
 {
-    const QString separator = QRegularExpression::escape(locale.decimalPoint());
-    const QRegularExpression pattern(QStringLiteral("^ *([+-]?[0-9]+(?:%1[0-9]*)?(?:[eE][+-]?[0-9]+)?) *$")
-                                         .arg(separator));
+    const QString separator = locale.decimalPoint();
+    const QRegularExpression pattern(
+        QStringLiteral("^ *([+-]?)([0-9]+)(?:%1([0-9]*))?(?:[eE]([+-]?[0-9]+))? *$")
+            .arg(QRegularExpression::escape(separator)));
     const auto match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    QString number = match.captured(1);
-    number.replace(locale.decimalPoint(), QStringLiteral("."));
-    const QByteArray bytes = number.toLatin1();
-    char *end = nullptr;
-    const double value = std::strtod(bytes.constData(), &end);
-    if (end != bytes.constData() + bytes.size() || !std::isfinite(value))
+    QString number = match.captured(1) + match.captured(2);
+    if (!match.captured(3).isEmpty())
+        number += QLatin1Char('.') + match.captured(3);
+    if (match.hasCaptured(4))
+        number += QLatin1Char('e') + match.captured(4);
+    bool ok = false;
+    const double value = QLocale::c().toDouble(number, &ok);
+    // Underflow reads as zero; overflow is not a number.
+    if (!ok && value == 0)
+        return 0.0;
+    if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -1,0 +1,392 @@
+#include "BankCheck.h"
+
+#include "CategoryTable.h"
+#include "Cp1250.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QTextStream>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace BankCheck {
+
+namespace {
+
+enum class Ending { CrLf, Cr, Lf, None };
+
+struct Line
+{
+    QByteArray text;
+    Ending ending = Ending::CrLf;
+};
+
+// Splits the way the game reads: CR LF, a lone CR and a lone LF each end a line, a last line
+// without an ending still counts, an empty file has no lines. The ending is kept for the report.
+QList<Line> splitLines(const QByteArray &content)
+{
+    QList<Line> lines;
+    qsizetype pos = 0;
+    const qsizetype n = content.size();
+    while (pos < n) {
+        qsizetype end = pos;
+        while (end < n && content[end] != '\r' && content[end] != '\n')
+            ++end;
+        Line line{content.mid(pos, end - pos), Ending::None};
+        if (end == n) {
+            pos = n;
+        } else if (content[end] == '\r' && end + 1 < n && content[end + 1] == '\n') {
+            line.ending = Ending::CrLf;
+            pos = end + 2;
+        } else {
+            line.ending = content[end] == '\r' ? Ending::Cr : Ending::Lf;
+            pos = end + 1;
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+QString quoted(const QByteArray &bytes)
+{
+    QString text = Cp1250::decode(bytes);
+    if (text.size() > 60)
+        text = text.left(57) + QStringLiteral("...");
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// Two texts a reader would take for the same: case and runs of blanks do not count.
+QString looseKey(const QByteArray &bytes)
+{
+    return Cp1250::decode(bytes).simplified().toCaseFolded();
+}
+
+bool isBlank(const QByteArray &bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+QString fieldName(CategoryTable::List list)
+{
+    switch (list) {
+    case CategoryTable::Question:
+        return QStringLiteral("question");
+    case CategoryTable::Answer1:
+    case CategoryTable::Answer2:
+    case CategoryTable::Answer3:
+    case CategoryTable::Answer4:
+        return QStringLiteral("answer %1").arg(list - CategoryTable::Answer1 + 1);
+    case CategoryTable::Correct:
+        return QStringLiteral("correct answer");
+    case CategoryTable::Phone:
+        return QStringLiteral("telephone answer");
+    case CategoryTable::ListCount:
+        break;
+    }
+    return {};
+}
+
+class Checker
+{
+public:
+    explicit Checker(const QString &productDir) : m_dir(productDir) {}
+
+    Report run()
+    {
+        for (int category = 0; category < CategoryTable::count; ++category)
+            checkCategory(category);
+        checkCategoryNames();
+        std::stable_sort(m_found.begin(), m_found.end(), [](const Found &a, const Found &b) {
+            return a.order != b.order ? a.order < b.order : a.problem.line < b.problem.line;
+        });
+        for (const Found &f : m_found)
+            m_report.problems.append(f.problem);
+        return m_report;
+    }
+
+private:
+    struct Found
+    {
+        int order;
+        Problem problem;
+    };
+
+    void add(int order, const QString &file, int line, Kind kind, const QString &reason)
+    {
+        m_found.append({order, Problem{file, line, kind, reason}});
+    }
+
+    std::optional<QList<Line>> read(int order, const QString &file)
+    {
+        QFile f(m_dir + QLatin1Char('/') + file);
+        if (!f.exists()) {
+            add(order, file, 0, Kind::MissingFile, QStringLiteral("file is missing"));
+            return std::nullopt;
+        }
+        if (!f.open(QIODevice::ReadOnly)) {
+            add(order, file, 0, Kind::MissingFile,
+                QStringLiteral("cannot be read: %1").arg(f.errorString()));
+            return std::nullopt;
+        }
+        ++m_report.files;
+        const QList<Line> lines = splitLines(f.readAll());
+        checkBytes(order, file, lines);
+        return lines;
+    }
+
+    // What every text file of the product must satisfy, whatever it holds.
+    void checkBytes(int order, const QString &file, const QList<Line> &lines)
+    {
+        for (int i = 0; i < lines.size(); ++i) {
+            const Line &line = lines[i];
+            const int number = i + 1;
+            if (line.text.size() > maxLineBytes) {
+                add(order, file, number, Kind::LongLine,
+                    QStringLiteral("line is %1 bytes long, at most %2 fit")
+                        .arg(line.text.size()).arg(maxLineBytes));
+            }
+            int undefined = 0;
+            int first = -1;
+            for (int b = 0; b < line.text.size(); ++b) {
+                if (Cp1250::isUndefinedByte(static_cast<unsigned char>(line.text[b]))) {
+                    if (first < 0)
+                        first = b;
+                    ++undefined;
+                }
+            }
+            if (undefined > 0) {
+                QString reason = QStringLiteral("byte 0x%1 in column %2 is not a windows-1250 character")
+                                     .arg(static_cast<unsigned char>(line.text[first]), 2, 16, QLatin1Char('0'))
+                                     .arg(first + 1);
+                if (undefined > 1)
+                    reason += QStringLiteral(" (and %1 more on this line)").arg(undefined - 1);
+                add(order, file, number, Kind::UndefinedByte, reason);
+            }
+            switch (line.ending) {
+            case Ending::CrLf:
+                break;
+            case Ending::Cr:
+                add(order, file, number, Kind::LoneCr, QStringLiteral("line ends with a lone CR, not CR LF"));
+                break;
+            case Ending::Lf:
+                add(order, file, number, Kind::LoneLf, QStringLiteral("line ends with a lone LF, not CR LF"));
+                break;
+            case Ending::None:
+                add(order, file, number, Kind::NoFinalLineEnd, QStringLiteral("last line has no CR LF"));
+                break;
+            }
+        }
+    }
+
+    void checkCategory(int category)
+    {
+        using CategoryTable::List;
+        std::array<std::optional<QList<Line>>, CategoryTable::ListCount> lists;
+        std::array<QString, CategoryTable::ListCount> files;
+        for (int l = 0; l < CategoryTable::ListCount; ++l) {
+            files[l] = CategoryTable::fileName(category, List(l));
+            lists[l] = read(order(category, l), files[l]);
+        }
+        if (lists[CategoryTable::Question])
+            m_report.questions += int(lists[CategoryTable::Question]->size());
+
+        // The question list sets the count (the game draws by it); without it, the first list read.
+        int reference = -1;
+        for (int l = 0; l < CategoryTable::ListCount && reference < 0; ++l) {
+            if (lists[l])
+                reference = l;
+        }
+        if (reference < 0)
+            return;
+        const qsizetype count = lists[reference]->size();
+        bool allEmpty = true;
+        for (int l = 0; l < CategoryTable::ListCount; ++l) {
+            if (!lists[l])
+                continue;
+            allEmpty = allEmpty && lists[l]->isEmpty();
+            const qsizetype size = lists[l]->size();
+            if (l != reference && size != count) {
+                add(order(category, l), files[l], int(std::min(size, count)) + 1, Kind::LineCount,
+                    QStringLiteral("has %1 lines, %2 has %3")
+                        .arg(size).arg(QFileInfo(files[reference]).fileName()).arg(count));
+            }
+        }
+        if (allEmpty) {
+            add(order(category, reference), files[reference], 0, Kind::NoQuestions,
+                QStringLiteral("category \"%1\" has no questions").arg(CategoryTable::displayName(category)));
+            return;
+        }
+
+        for (int l = 0; l < CategoryTable::ListCount; ++l) {
+            if (!lists[l])
+                continue;
+            for (int i = 0; i < lists[l]->size(); ++i) {
+                if (isBlank(lists[l]->at(i).text)) {
+                    add(order(category, l), files[l], i + 1, Kind::EmptyField,
+                        QStringLiteral("empty %1").arg(fieldName(List(l))));
+                }
+            }
+        }
+
+        if (const auto &questions = lists[CategoryTable::Question]) {
+            QHash<QString, int> seen;
+            for (int i = 0; i < questions->size(); ++i) {
+                if (isBlank(questions->at(i).text))
+                    continue;
+                const QString key = looseKey(questions->at(i).text);
+                const auto it = seen.constFind(key);
+                if (it != seen.constEnd()) {
+                    add(order(category, CategoryTable::Question), files[CategoryTable::Question], i + 1,
+                        Kind::DuplicateQuestion, QStringLiteral("same question as line %1").arg(*it));
+                } else {
+                    seen.insert(key, i + 1);
+                }
+            }
+        }
+
+        checkCorrectAnswers(category, lists, files);
+    }
+
+    // The game compares the correct answer with the four answers as text; exactly one must match.
+    void checkCorrectAnswers(int category,
+                             const std::array<std::optional<QList<Line>>, CategoryTable::ListCount> &lists,
+                             const std::array<QString, CategoryTable::ListCount> &files)
+    {
+        const auto &correct = lists[CategoryTable::Correct];
+        if (!correct)
+            return;
+        qsizetype rows = correct->size();
+        for (int a = CategoryTable::Answer1; a <= CategoryTable::Answer4; ++a) {
+            if (!lists[a])
+                return;  // reported as missing; comparing with an absent list says nothing more
+            rows = std::min(rows, lists[a]->size());
+        }
+        for (int i = 0; i < rows; ++i) {
+            const QByteArray &right = correct->at(i).text;
+            if (isBlank(right))
+                continue;  // reported as empty
+            QStringList matching;
+            QStringList nearly;
+            for (int a = CategoryTable::Answer1; a <= CategoryTable::Answer4; ++a) {
+                const QByteArray &answer = lists[a]->at(i).text;
+                const QString number = QString::number(a - CategoryTable::Answer1 + 1);
+                if (answer == right)
+                    matching.append(number);
+                else if (looseKey(answer) == looseKey(right))
+                    nearly.append(number);
+            }
+            const int at = order(category, CategoryTable::Correct);
+            if (matching.isEmpty()) {
+                QString reason = QStringLiteral("correct answer %1 matches none of the four answers").arg(quoted(right));
+                if (!nearly.isEmpty())
+                    reason += QStringLiteral(" (answer %1 differs only in case or blanks)").arg(nearly.join(QStringLiteral(", ")));
+                add(at, files[CategoryTable::Correct], i + 1, Kind::CorrectMatchesNone, reason);
+            } else if (matching.size() > 1) {
+                add(at, files[CategoryTable::Correct], i + 1, Kind::CorrectMatchesSeveral,
+                    QStringLiteral("correct answer %1 matches answers %2")
+                        .arg(quoted(right), matching.join(QStringLiteral(" and "))));
+            }
+        }
+    }
+
+    void checkCategoryNames()
+    {
+        const QString file = QStringLiteral("kategorie.bob");
+        const int at = order(CategoryTable::count, 0);
+        const auto lines = read(at, file);
+        if (!lines)
+            return;
+        const QStringList names = CategoryTable::displayNames();
+        for (int i = 0; i < std::max<qsizetype>(names.size(), lines->size()); ++i) {
+            if (i >= lines->size()) {
+                add(at, file, i + 1, Kind::CategoryName,
+                    QStringLiteral("missing category \"%1\"").arg(names[i]));
+            } else if (i >= names.size()) {
+                add(at, file, i + 1, Kind::CategoryName,
+                    QStringLiteral("%1 lines, the game has %2 categories").arg(lines->size()).arg(names.size()));
+                break;
+            } else if (lines->at(i).text != Cp1250::encode(names[i])) {
+                add(at, file, i + 1, Kind::CategoryName,
+                    QStringLiteral("expected \"%1\", found %2").arg(names[i], quoted(lines->at(i).text)));
+            }
+        }
+    }
+
+    static int order(int category, int list) { return category * CategoryTable::ListCount + list; }
+
+    QString m_dir;
+    Report m_report;
+    QList<Found> m_found;
+};
+
+} // namespace
+
+Report checkProduct(const QString &productDir)
+{
+    return Checker(QDir::fromNativeSeparators(productDir)).run();
+}
+
+QString format(const Problem &problem)
+{
+    return QStringLiteral("%1:%2: %3").arg(problem.file).arg(problem.line).arg(problem.reason);
+}
+
+QString kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::MissingFile: return QStringLiteral("MissingFile");
+    case Kind::NoQuestions: return QStringLiteral("NoQuestions");
+    case Kind::LineCount: return QStringLiteral("LineCount");
+    case Kind::EmptyField: return QStringLiteral("EmptyField");
+    case Kind::DuplicateQuestion: return QStringLiteral("DuplicateQuestion");
+    case Kind::LongLine: return QStringLiteral("LongLine");
+    case Kind::UndefinedByte: return QStringLiteral("UndefinedByte");
+    case Kind::LoneCr: return QStringLiteral("LoneCr");
+    case Kind::LoneLf: return QStringLiteral("LoneLf");
+    case Kind::NoFinalLineEnd: return QStringLiteral("NoFinalLineEnd");
+    case Kind::CorrectMatchesNone: return QStringLiteral("CorrectMatchesNone");
+    case Kind::CorrectMatchesSeveral: return QStringLiteral("CorrectMatchesSeveral");
+    case Kind::CategoryName: return QStringLiteral("CategoryName");
+    }
+    return {};
+}
+
+int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    const QString usage = QStringLiteral(
+        "usage: marbelio-bankcheck <product folder>\n"
+        "Checks the question bank in <product folder>/setting and <product folder>/kategorie.bob.\n"
+        "Prints each problem as file:line: reason (line 0: the whole file) and exits with 1\n"
+        "when it finds any, 0 when the bank is clean, 2 on a usage error.\n");
+    if (arguments.size() != 1 || arguments[0] == QLatin1String("-h") || arguments[0] == QLatin1String("--help")) {
+        err << usage;
+        err.flush();
+        return 2;
+    }
+    const QString dir = arguments[0];
+    if (!QFileInfo(dir + QStringLiteral("/setting")).isDir()) {
+        err << "marbelio-bankcheck: " << QDir::toNativeSeparators(dir)
+            << " holds no folder \"setting\"; name the folder that holds setting and kategorie.bob\n";
+        err.flush();
+        return 2;
+    }
+    const Report report = checkProduct(dir);
+    for (const Problem &problem : report.problems)
+        out << format(problem) << '\n';
+    if (report.problems.isEmpty()) {
+        out << "marbelio-bankcheck: " << report.files << " files, " << CategoryTable::count
+            << " categories, " << report.questions << " questions, no problems\n";
+    } else {
+        out << "marbelio-bankcheck: " << report.problems.size()
+            << (report.problems.size() == 1 ? " problem" : " problems") << " in " << report.files
+            << " files\n";
+    }
+    out.flush();
+    return report.problems.isEmpty() ? 0 : 1;
+}
+
+} // namespace BankCheck

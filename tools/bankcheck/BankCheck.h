@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// Checks a product folder's question bank and kategorie.bob for everything that would make
+// the game show a broken question or change the files when it writes them back.
+namespace BankCheck {
+
+enum class Kind {
+    MissingFile,
+    NoQuestions,           // a category whose every list is empty
+    LineCount,             // a list longer or shorter than the category's question list
+    EmptyField,
+    DuplicateQuestion,
+    LongLine,              // more bytes than a bank line may hold
+    UndefinedByte,         // a byte the code page does not define
+    LoneCr,
+    LoneLf,
+    NoFinalLineEnd,
+    CorrectMatchesNone,
+    CorrectMatchesSeveral,
+    CategoryName,          // kategorie.bob differs from the category table
+};
+
+struct Problem
+{
+    QString file;   // relative to the product folder, "/" separated
+    int line = 0;   // 1-based; 0 when the problem concerns the whole file
+    Kind kind = Kind::MissingFile;
+    QString reason;
+};
+
+struct Report
+{
+    QList<Problem> problems;  // in file order (category table order), then line order
+    int files = 0;            // files that were read
+    int questions = 0;        // lines of the question lists
+};
+
+inline constexpr int maxLineBytes = 4094;
+
+Report checkProduct(const QString &productDir);
+
+// "file:line: reason"
+QString format(const Problem &problem);
+QString kindName(Kind kind);
+
+// The program: checks the folder named by the one argument, prints every problem and a
+// summary line to out (usage errors to err). Returns 0 when the bank is clean, 1 when a
+// problem was found, 2 for a usage error.
+int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+}

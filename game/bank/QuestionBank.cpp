@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 using CategoryTable::List;
@@ -85,6 +87,8 @@ bool QuestionBank::ladowaniewynikow()
 bool QuestionBank::zapisywaniewynikow()
 {
     const QDir root(m_rootDir);
+    if (std::none_of(m_categories.begin(), m_categories.end(), [](const Category &c) { return c.loaded; }))
+        return true;  // nothing loaded, nothing to write: stored files stay as they are
     BankLock lock(settingDir());
     if (!lock.lock()) {
         m_lastError = BankLock::lockFileName(settingDir()) + QStringLiteral(": the bank is locked or cannot be locked");

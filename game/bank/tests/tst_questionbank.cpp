@@ -1,0 +1,189 @@
+#include "BankFixture.h"
+#include "BankLock.h"
+#include "QuestionBank.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using CategoryTable::List;
+
+class TestQuestionBank : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadsEveryCategory()
+    {
+        QTemporaryDir dir;
+        BankFixture::make(dir.path(), 3);
+        QuestionBank bank(dir.path());
+        QVERIFY(bank.ladowaniewynikow());
+        for (int c = 0; c < CategoryTable::count; ++c) {
+            QVERIFY(bank.loaded(c));
+            QCOMPARE(bank.questionCount(c), 3);
+        }
+        QCOMPARE(bank.totalQuestionCount(), 45);
+        const QuestionRecord record = bank.readRecord(8, 2);
+        QCOMPARE(record.questionText, QStringLiteral("c8 l0 2 żółw"));
+        QCOMPARE(record.answers[3], QStringLiteral("c8 l4 2 żółw"));
+        QCOMPARE(record.correctAnswer, QStringLiteral("c8 l5 2 żółw"));
+        QCOMPARE(record.phoneAnswer, QStringLiteral("c8 l6 2 żółw"));
+        QCOMPARE(bank.readRecord(8, 3).questionText, QString());
+    }
+
+    // A missing file stops the load there: what came before in bank order is loaded, the rest
+    // stays empty, and the write-back touches only the loaded categories.
+    void missingFileStopsTheLoad_data()
+    {
+        QTest::addColumn<int>("missingCategory");
+        QTest::addColumn<QList<int>>("loaded");
+        QTest::newRow("sport question file") << 2 << QList<int>{0, 1};
+        QTest::newRow("world music question file") << 8 << QList<int>{0, 1, 2, 3, 4, 5, 6};
+    }
+
+    void missingFileStopsTheLoad()
+    {
+        QFETCH(int, missingCategory);
+        QFETCH(QList<int>, loaded);
+        QTemporaryDir dir;
+        BankFixture::make(dir.path(), 3, false);
+        QFile::remove(BankFixture::path(dir.path(), missingCategory, CategoryTable::Question));
+        const auto before = BankFixture::snapshot(dir.path());
+
+        QuestionBank bank(dir.path());
+        QVERIFY(!bank.ladowaniewynikow());
+        for (int c = 0; c < CategoryTable::count; ++c) {
+            QCOMPARE(bank.loaded(c), loaded.contains(c));
+            QCOMPARE(bank.questionCount(c), loaded.contains(c) ? 3 : 0);
+        }
+
+        QVERIFY(bank.zapisywaniewynikow());
+        const auto after = BankFixture::snapshot(dir.path());
+        QCOMPARE(after.keys(), before.keys());
+        for (int c = 0; c < CategoryTable::count; ++c) {
+            for (int l = 0; l < CategoryTable::ListCount; ++l) {
+                if (c == missingCategory && l == CategoryTable::Question)
+                    continue;
+                const QString name = QFileInfo(BankFixture::path(dir.path(), c, l)).fileName();
+                // Loaded files gain their last CR LF; every other file stays byte for byte.
+                QCOMPARE(after.value(name),
+                         loaded.contains(c) ? BankFixture::content(c, l, 3, true) : before.value(name));
+            }
+        }
+    }
+
+    void shortPhoneList()
+    {
+        QTemporaryDir dir;
+        BankFixture::make(dir.path(), 5);
+        BankFixture::write(BankFixture::path(dir.path(), 4, CategoryTable::Phone), BankFixture::content(4, 6, 3));
+        QuestionBank bank(dir.path());
+        QVERIFY(bank.ladowaniewynikow());
+        QCOMPARE(bank.readRecord(4, 2).phoneAnswer, QStringLiteral("c4 l6 2 żółw"));
+        QCOMPARE(bank.readRecord(4, 4).phoneAnswer, QString());
+        QCOMPARE(bank.readRecord(4, 4).questionText, QStringLiteral("c4 l0 4 żółw"));
+        bank.removeRecord(4, 4);
+        QCOMPARE(bank.questionCount(4), 4);
+        QCOMPARE(bank.list(4, CategoryTable::Phone).size(), 3);
+        QCOMPARE(bank.list(4, CategoryTable::Answer2).size(), 4);
+    }
+
+    void removeShiftsAllSevenLists()
+    {
+        QTemporaryDir dir;
+        BankFixture::make(dir.path(), 10);
+        QuestionBank bank(dir.path());
+        QVERIFY(bank.ladowaniewynikow());
+        bank.removeRecord(11, 3);
+        bank.removeRecord(11, 99);
+        QCOMPARE(bank.questionCount(11), 9);
+        for (int l = 0; l < CategoryTable::ListCount; ++l)
+            QCOMPARE(bank.list(11, List(l)).at(3), BankFixture::line(11, l, 4));
+        QVERIFY(bank.zapisywaniewynikow());
+        QByteArray expected;
+        for (int i : {0, 1, 2, 4, 5, 6, 7, 8, 9})
+            expected += BankFixture::line(11, CategoryTable::Correct, i) + "\r\n";
+        QCOMPARE(BankFixture::read(BankFixture::path(dir.path(), 11, CategoryTable::Correct)), expected);
+    }
+
+    // Lines another program appended while the game ran are kept after the game's lines;
+    // a file changed in any other way is written as the game holds it.
+    void keepsLinesAppendedSinceLoad()
+    {
+        QTemporaryDir dir;
+        BankFixture::make(dir.path(), 3, false);
+        QuestionBank bank(dir.path());
+        QVERIFY(bank.ladowaniewynikow());
+        for (int l = 0; l < CategoryTable::ListCount; ++l) {
+            const QString path = BankFixture::path(dir.path(), 0, l);
+            BankFixture::write(path, BankFixture::read(path) + "\r\nadded " + QByteArray::number(l) + "\r\n");
+        }
+        BankFixture::write(BankFixture::path(dir.path(), 1, CategoryTable::Question), "rewritten\r\n");
+        bank.removeRecord(0, 0);
+
+        QVERIFY(bank.zapisywaniewynikow());
+        for (int l = 0; l < CategoryTable::ListCount; ++l) {
+            QCOMPARE(BankFixture::read(BankFixture::path(dir.path(), 0, l)),
+                     BankFixture::line(0, l, 1) + "\r\n" + BankFixture::line(0, l, 2) + "\r\nadded "
+                         + QByteArray::number(l) + "\r\n");
+        }
+        QCOMPARE(BankFixture::read(BankFixture::path(dir.path(), 1, CategoryTable::Question)),
+                 BankFixture::content(1, 0, 3));
+    }
+
+    // A category that cannot be written stays wholly as it was; the write-back stops there.
+    void writeFailureKeepsCategoriesWhole()
+    {
+        QTemporaryDir dir;
+        BankFixture::make(dir.path(), 4);
+        QuestionBank bank(dir.path());
+        QVERIFY(bank.ladowaniewynikow());
+        for (int c = 0; c < CategoryTable::count; ++c)
+            bank.removeRecord(c, 0);
+        // Something that is not a file stands where the sport answer file's new copy would go.
+        QVERIFY(QDir(dir.path()).mkpath("setting/odpowiedzsport3.bob.new"));
+
+        QVERIFY(!bank.zapisywaniewynikow());
+        for (int c = 0; c < CategoryTable::count; ++c) {
+            const bool written = c == 0 || c == 1;
+            for (int l = 0; l < CategoryTable::ListCount; ++l) {
+                QByteArray expected;
+                for (int i = written ? 1 : 0; i < 4; ++i)
+                    expected += BankFixture::line(c, l, i) + "\r\n";
+                QCOMPARE(BankFixture::read(BankFixture::path(dir.path(), c, l)), expected);
+            }
+        }
+        QVERIFY(!QFile::exists(BankFixture::path(dir.path(), 2, CategoryTable::Question) + ".new"));
+    }
+
+    void missingSettingFolder()
+    {
+        QTemporaryDir dir;
+        QuestionBank bank(dir.path());
+        QVERIFY(!bank.ladowaniewynikow());
+        QCOMPARE(bank.totalQuestionCount(), 0);
+        QCOMPARE(bank.readRecord(0, 0).questionText, QString());
+        QVERIFY(bank.zapisywaniewynikow());
+        QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    void lockedBankIsNotWritten()
+    {
+        QTemporaryDir dir;
+        BankFixture::make(dir.path(), 2);
+        QuestionBank bank(dir.path());
+        QVERIFY(bank.ladowaniewynikow());
+        bank.removeRecord(0, 0);
+        QLockFile other(BankLock::lockFileName(bank.settingDir()));
+        QVERIFY(other.tryLock(0));
+        // The write-back waits for the other holder, then gives up and reports it.
+        BankLock waiting(bank.settingDir());
+        QVERIFY(!waiting.lock(50));
+        other.unlock();
+        QVERIFY(bank.zapisywaniewynikow());
+        QCOMPARE(bank.questionCount(0), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuestionBank)
+#include "tst_questionbank.moc"

@@ -1,0 +1,74 @@
+#include "BankFixture.h"
+#include "QuestionBank.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Kills a real write-back at each of its writes, flushes and renames in turn, then checks that
+// the next start finds every category wholly as before or wholly written.
+class TestWritebackCrash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void killedAtEveryStep_data()
+    {
+        QTest::addColumn<QString>("syscalls");
+        QTest::newRow("write") << "write";
+        QTest::newRow("fsync") << "fsync";
+        QTest::newRow("rename") << "rename,renameat,renameat2";
+        QTest::newRow("unlink") << "unlink,unlinkat";
+    }
+
+    void killedAtEveryStep()
+    {
+        QFETCH(QString, syscalls);
+        const QString strace = QStandardPaths::findExecutable("strace");
+        if (strace.isEmpty())
+            QSKIP("strace is not installed");
+        const QString child = qEnvironmentVariable("BANK_WRITEBACK_CHILD");
+        QVERIFY(QFile::exists(child));
+
+        constexpr int lines = 3;
+        int killedRuns = 0;
+        for (int point = 1; point < 2000; ++point) {
+            QTemporaryDir dir;
+            BankFixture::make(dir.path(), lines);
+            QProcess process;
+            process.start(strace, {"-f", "-qq", "-o", "/dev/null", "-e", "trace=" + syscalls, "-e",
+                                   "inject=" + syscalls + ":signal=KILL:when=" + QString::number(point), child,
+                                   dir.path()});
+            QVERIFY(process.waitForFinished(60000));
+            const bool killed = process.exitCode() != 0 || process.exitStatus() != QProcess::NormalExit;
+
+            QuestionBank restarted(dir.path());
+            QVERIFY2(restarted.ladowaniewynikow(), qPrintable(restarted.lastError()));
+            for (int c = 0; c < CategoryTable::count; ++c) {
+                const int first = BankFixture::read(BankFixture::path(dir.path(), c, 0))
+                                          .startsWith(BankFixture::line(c, 0, 0))
+                                      ? 0
+                                      : 1;
+                for (int l = 0; l < CategoryTable::ListCount; ++l) {
+                    QByteArray expected;
+                    for (int i = first; i < lines; ++i)
+                        expected += BankFixture::line(c, l, i) + "\r\n";
+                    QCOMPARE(BankFixture::read(BankFixture::path(dir.path(), c, l)), expected);
+                }
+                if (!killed)
+                    QCOMPARE(first, QList<int>({0, 7, 8, 14}).contains(c) ? 1 : 0);
+            }
+            const QStringList leftovers = QDir(dir.filePath("setting")).entryList({"*.new", "*.commit*"}, QDir::Files);
+            QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(' ')));
+            if (!killed)
+                break;
+            ++killedRuns;
+        }
+        QVERIFY(killedRuns > 0);
+        qInfo("%s: %d injection points, no category damaged", qPrintable(syscalls), killedRuns);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWritebackCrash)
+#include "tst_writebackcrash.moc"

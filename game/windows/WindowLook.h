@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+
+class QWidget;
+
+// Small shared touches of the auxiliary windows' look.
+namespace WindowLook {
+// Tahoma at a pixel size.
+QFont tahoma(int pixelSize, bool bold = false, bool italic = false);
+// The sky-blue background on a widget that paints its own background.
+void skyBlueBackground(QWidget *widget);
+// Centres a top-level window on the screen it is on (or the primary one).
+void centreOnScreen(QWidget *window);
+}

@@ -1,0 +1,69 @@
+#include "nowszawersja.h"
+
+#include "GameWindows.h"
+#include "Services.h"
+#include "Unit1.h"
+#include "WindowLook.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TForm10::TForm10(Services &services, GameWindows &windows, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+    , m_services(services)
+    , m_windows(windows)
+{
+    setObjectName(QStringLiteral("TForm10"));
+    setWindowTitle(QStringLiteral("Nowsza wersja"));
+    setFixedSize(354, 188);
+    setFont(WindowLook::tahoma(11));
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(6, 4, 342, 150);
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setFont(WindowLook::tahoma(11, true));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setAccessibleName(windowTitle());
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    palette.setColor(QPalette::Text, Qt::red);
+    Memo1->setPalette(palette);
+    Memo1->setPlainText(noticeLines().join(QLatin1Char('\n')));
+
+    SpeedButton1 = new QPushButton(QIcon(QStringLiteral(":/images/check.png")), QStringLiteral("Sprawdź"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setGeometry(354 - 8 - 104, 188 - 8 - 28, 104, 28);
+    SpeedButton1->setAutoDefault(false);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TForm10::SpeedButton1Click);
+}
+
+QStringList TForm10::noticeLines()
+{
+    return {
+        QStringLiteral("Nowsza wersja to nowe pytania i nowości w programie "),
+        QStringLiteral("jeśli chcesz sprawdzić czy istnieje nowsza wersja "),
+        QStringLiteral("programu Marbelio, zajrzyj na oficjalną stronę "),
+        QStringLiteral("producenta: %1").arg(QStringLiteral(MARBELIO_MAKER_HOST)),
+        QString(),
+        QStringLiteral("Nie musisz pobierać nowego programu aby mieć "),
+        QStringLiteral("nowe pytania ,wystarczy ,że pobierzesz najnowszą "),
+        QStringLiteral("aktualizację baz danych pytań i skopiujesz wszystkie pliki "),
+        QStringLiteral("z bazami danych do katalogu setting."),
+        QStringLiteral("  "),
+        QString(24, QLatin1Char(' ')),
+        QString(24, QLatin1Char(' ')) + QStringLiteral("Kliknij na przycisk  SPRAWDŹ"),
+    };
+}
+
+void TForm10::SpeedButton1Click()
+{
+    if (m_windows.form1)
+        m_windows.form1->openMakerPage();
+    accept();
+}

@@ -1,0 +1,140 @@
+#include "Unit1.h"
+
+#include "AppSetup.h"
+#include "Shell.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+namespace {
+constexpr int kClientWidth = 771;
+constexpr int kClientHeight = 101;
+constexpr int kHeightAtHandOver = 240;  // outer height
+constexpr int kDelayMs = 28000;
+
+// Without scroll bars and the body's border the page reads as a banner cut by the window.
+const char kBannerScript[] =
+    "(function () {"
+    "  var body = document.body;"
+    "  if (!body) return;"
+    "  body.style.overflowX = 'hidden';"
+    "  body.style.overflowY = 'hidden';"
+    "  body.style.borderStyle = 'none';"
+    "})();";
+}
+
+QUrl TForm1::pageAddress(const QString &host)
+{
+    // A plain QUrl of an address without a scheme is a relative path: the browser would load nothing.
+    return QUrl::fromUserInput(host + QStringLiteral("/plikacz.html"));
+}
+
+QString TForm1::gameProgram()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("setting/marbelio.exe");
+#else
+    return QStringLiteral("setting/marbelio");
+#endif
+}
+
+TForm1::TForm1(Shell &shell, const QUrl &page, QWidget *parent)
+    : QWidget(parent), m_shell(shell), m_page(page)
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Uruchamianie ...."));
+    // A title bar without buttons; a tool window gets no taskbar button.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(kClientWidth, kClientHeight);
+
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    setFont(font);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Colors::skyBlue());
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    // Larger than the client area so that the page's left and top margins fall outside it.
+    WebBrowser = new QWebEngineView(this);
+    WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
+    WebBrowser->setGeometry(-32, -16, 833, 161);
+    connect(WebBrowser, &QWebEngineView::loadFinished, this, [this] { WebBrowserDocumentComplete(); });
+
+    // Below the client area until the window grows to its hand-over height.
+    Button1 = new QPushButton(QStringLiteral("Kliknij aby uruchomic grę"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(296, 168, 217, 33);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    setTabOrder(WebBrowser, Button1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kDelayMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        centreOnScreen();
+        FormShow();
+    }
+}
+
+void TForm1::centreOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The whole window, frame included, is centred where the frame is already known.
+    QRect outer = frameGeometry();
+    outer.moveCenter(screen->availableGeometry().center());
+    move(outer.topLeft());
+}
+
+void TForm1::FormShow()
+{
+    WebBrowser->load(m_page);
+}
+
+void TForm1::WebBrowserDocumentComplete()
+{
+    // A page without a body (or an engine error page) is left as it is.
+    WebBrowser->page()->runJavaScript(QString::fromLatin1(kBannerScript), QWebEngineScript::ApplicationWorld);
+}
+
+void TForm1::Timer1Timer()
+{
+    if (m_handedOver)
+        return;
+    const int frameHeight = frameGeometry().height() - height();
+    setFixedHeight(kHeightAtHandOver - frameHeight);
+    handOver();
+}
+
+void TForm1::Button1Click()
+{
+    handOver();
+}
+
+void TForm1::handOver()
+{
+    if (m_handedOver)
+        return;
+    m_handedOver = true;
+    Timer1->stop();
+    // The game finds its files relative to its current directory: it gets the launcher's own.
+    const QString directory = QDir::currentPath();
+    m_shell.startMaximised(QDir(directory).absoluteFilePath(gameProgram()), directory);
+    close();
+}

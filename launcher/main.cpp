@@ -1,0 +1,17 @@
+#include "AppSetup.h"
+#include "Shell.h"
+#include "Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Marbelio"));
+    AppSetup::registerTahoma();
+
+    RealShell shell;
+    TForm1 form(shell);
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,319 @@
+#include "AppSetup.h"
+#include "Shell.h"
+#include "Unit1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+
+class RecordingShell : public Shell
+{
+public:
+    struct Start
+    {
+        QString program;
+        QString workingDirectory;
+    };
+    QList<Start> starts;
+
+    void openUrl(const QUrl &) override {}
+    bool startMaximised(const QString &program, const QString &workingDirectory) override
+    {
+        starts.append({program, workingDirectory});
+        return false;
+    }
+};
+
+// Serves every request with the page registered for its path (404 otherwise), on loopback only.
+class PageServer : public QObject
+{
+public:
+    QHash<QString, QByteArray> pages;
+    QStringList requested;
+
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
+
+    PageServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+private:
+    void answer(QTcpSocket *socket)
+    {
+        QByteArray &request = m_pending[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QString path = QString::fromLatin1(request.split(' ').value(1));
+        m_pending.remove(socket);
+        requested.append(path);
+        const bool found = pages.contains(path);
+        const QByteArray body = found ? pages.value(path) : QByteArray("not here");
+        QByteArray response = found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n";
+        response += "Content-Type: text/html; charset=utf-8\r\nConnection: close\r\nContent-Length: "
+                    + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        socket->write(response);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_pending;
+};
+
+// Larger than the window both ways, with a border on the body: scroll bars and border show unless styled.
+const QByteArray kWidePage =
+    "<!DOCTYPE html><html><head><title>banner</title></head>"
+    "<body style=\"border: 6px solid red; margin: 0\">"
+    "<div style=\"width: 3000px; height: 2000px; background: #ace\">Marbelio</div></body></html>";
+
+// An address on loopback where nothing listens.
+QUrl deadAddress()
+{
+    QTcpServer reserve;
+    reserve.listen(QHostAddress::LocalHost);
+    const quint16 port = reserve.serverPort();
+    reserve.close();
+    return TForm1::pageAddress(QStringLiteral("127.0.0.1:%1").arg(port));
+}
+
+QVariant evaluate(QWebEnginePage *page, const QString &script)
+{
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, [&](const QVariant &value) {
+        result = value;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 20000))
+        return QStringLiteral("<no answer>");
+    return result;
+}
+
+// What a player would see of the body: overflow both ways, its border, and whether scroll bars take room.
+QString bannerState(QWebEnginePage *page)
+{
+    return evaluate(page, QStringLiteral(
+                              "(function () { var s = getComputedStyle(document.body);"
+                              " var bars = window.innerWidth - document.documentElement.clientWidth"
+                              "          + window.innerHeight - document.documentElement.clientHeight;"
+                              " return s.overflowX + ' ' + s.overflowY + ' ' + s.borderTopStyle"
+                              "        + ' bars=' + bars; })()"))
+        .toString();
+}
+
+bool waitForLoad(QWebEngineView *view, bool *ok = nullptr)
+{
+    QSignalSpy spy(view, &QWebEngineView::loadFinished);
+    if (!spy.wait(60000))
+        return false;
+    if (ok)
+        *ok = spy.first().first().toBool();
+    return true;
+}
+
+} // namespace
+
+class TestLauncher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { AppSetup::registerTahoma(); }
+
+    void window()
+    {
+        RecordingShell shell;
+        TForm1 form(shell, deadAddress());
+
+        QCOMPARE(form.objectName(), QStringLiteral("TForm1"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Uruchamianie ...."));
+        QCOMPARE(form.windowType(), Qt::Tool);
+        const Qt::WindowFlags flags = form.windowFlags();
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(form.minimumSize(), QSize(771, 101));
+        QCOMPARE(form.maximumSize(), QSize(771, 101));
+
+        QCOMPARE(form.WebBrowser->geometry(), QRect(-32, -16, 833, 161));
+        QCOMPARE(form.Button1->text(), QStringLiteral("Kliknij aby uruchomic grę"));
+        QCOMPARE(form.Button1->geometry(), QRect(296, 168, 217, 33));
+        QVERIFY(!form.rect().intersects(form.Button1->geometry()));
+        QCOMPARE(form.Timer1->interval(), 28000);
+        QVERIFY(form.Timer1->isActive());
+
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect screen = form.screen()->availableGeometry();
+        QVERIFY(qAbs(form.frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(form.frameGeometry().center().y() - screen.center().y()) <= 1);
+        waitForLoad(form.WebBrowser);
+    }
+
+    void pageAddress_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("bare host") << "www.example.com" << "http://www.example.com/plikacz.html";
+        QTest::newRow("host and port") << "127.0.0.1:8080" << "http://127.0.0.1:8080/plikacz.html";
+        QTest::newRow("with a scheme") << "https://example.org" << "https://example.org/plikacz.html";
+    }
+
+    void pageAddress()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, address);
+        QCOMPARE(TForm1::pageAddress(host).toString(), address);
+    }
+
+    void defaultAddressIsTheMakersPage()
+    {
+        const QUrl address = TForm1::pageAddress();
+        QCOMPARE(address.host(), QUrl::fromUserInput(QStringLiteral(MARBELIO_MAKER_HOST)).host());
+        QCOMPARE(address.path(), QStringLiteral("/plikacz.html"));
+        QVERIFY(!address.scheme().isEmpty());
+    }
+
+    // Every completed load is styled, not only the first page.
+    void pageShowsAsBanner()
+    {
+        PageServer server;
+        server.pages.insert(QStringLiteral("/plikacz.html"), kWidePage);
+        server.pages.insert(QStringLiteral("/second.html"), kWidePage);
+        QVERIFY(server.listen());
+
+        RecordingShell shell;
+        TForm1 form(shell, TForm1::pageAddress(server.host()));
+        form.show();
+        bool ok = false;
+        QVERIFY(waitForLoad(form.WebBrowser, &ok));
+        QVERIFY(ok);
+        QCOMPARE(server.requested.value(0), QStringLiteral("/plikacz.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(bannerState(form.WebBrowser->page()),
+                                  QStringLiteral("hidden hidden none bars=0"), 20000);
+
+        form.WebBrowser->load(QUrl(QStringLiteral("http://%1/second.html").arg(server.host())));
+        QVERIFY(waitForLoad(form.WebBrowser, &ok));
+        QVERIFY(ok);
+        QTRY_COMPARE_WITH_TIMEOUT(bannerState(form.WebBrowser->page()),
+                                  QStringLiteral("hidden hidden none bars=0"), 20000);
+        QVERIFY(shell.starts.isEmpty());
+    }
+
+    // With nothing answering at the address, the game is still handed over exactly once.
+    void handOver_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("timer") << "timer" << true;
+        QTest::newRow("timer firing by itself") << "running timer" << true;
+        QTest::newRow("button") << "button" << false;
+    }
+
+    void handOver()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, grows);
+
+        RecordingShell shell;
+        TForm1 form(shell, deadAddress());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        bool ok = true;
+        QVERIFY(waitForLoad(form.WebBrowser, &ok));
+        QVERIFY(!ok);
+        QVERIFY(shell.starts.isEmpty());
+        const int height = grows ? 240 : form.frameGeometry().height();
+
+        if (how == QLatin1String("timer")) {
+            form.Timer1Timer();
+        } else if (how == QLatin1String("running timer")) {
+            form.Timer1->start(0);
+            QTRY_COMPARE(shell.starts.size(), 1);
+        } else {
+            QTest::mouseClick(form.Button1, Qt::LeftButton);
+        }
+
+        QCOMPARE(shell.starts.size(), 1);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.frameGeometry().height(), height);
+        QCOMPARE(form.width(), 771);
+
+        QVERIFY(!form.Timer1->isActive());
+        form.Timer1Timer();
+        QCOMPARE(shell.starts.size(), 1);
+        QCOMPARE(form.frameGeometry().height(), height);
+
+        const QString here = QDir::currentPath();
+        QCOMPARE(shell.starts.first().workingDirectory, here);
+        QCOMPARE(shell.starts.first().program, QDir(here).absoluteFilePath(TForm1::gameProgram()));
+    }
+
+    // The real shell: the game runs in the launcher's directory, asked to show maximised;
+    // without a game the launcher ends all the same.
+    void startsTheGame_data()
+    {
+        QTest::addColumn<bool>("gamePresent");
+        QTest::newRow("game present") << true;
+        QTest::newRow("game missing") << false;
+    }
+
+    void startsTheGame()
+    {
+        QFETCH(bool, gamePresent);
+
+        QTemporaryDir product;
+        QVERIFY(product.isValid());
+        const QString productDir = QDir(product.path()).canonicalPath();
+        if (gamePresent) {
+            QVERIFY(QDir(productDir).mkpath(QStringLiteral("setting")));
+            const QString game = QDir(productDir).filePath(TForm1::gameProgram());
+            QVERIFY(QFile::copy(QStringLiteral(STANDIN_GAME_PATH), game));
+            QVERIFY(QFile::setPermissions(game, QFile::permissions(game) | QFile::ExeOwner));
+        }
+
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(productDir));
+        RealShell shell;
+        TForm1 form(shell, deadAddress());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Timer1Timer();
+        QVERIFY(QDir::setCurrent(previous));
+        QVERIFY(!form.isVisible());
+
+        if (!gamePresent)
+            return;
+        QFile report(QDir(productDir).filePath(QStringLiteral("standin-report.txt")));
+        QTRY_VERIFY_WITH_TIMEOUT(report.exists(), 20000);
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(report.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), productDir);
+#ifndef Q_OS_WIN
+        QCOMPARE(lines.value(1), QStringLiteral("1"));
+#endif
+    }
+};
+
+QTEST_MAIN(TestLauncher)
+#include "tst_launcher.moc"

@@ -1,0 +1,233 @@
+#include "Unit1.h"
+
+#include "Answering.h"
+#include "CategoryDraw.h"
+#include "CategoryTable.h"
+#include "Clock.h"
+#include "Cp1250.h"
+#include "Dialogs.h"
+#include "GameWindows.h"
+#include "ModalRunner.h"
+#include "QuestionDraw.h"
+#include "RoadTexts.h"
+#include "Services.h"
+#include "Settings.h"
+#include "twojakategoria.h"
+#include "ustawienia.h"
+#include "wyniki.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+
+// The road of a question on the main window: draw, answers, resignation, countdown, ends.
+
+namespace {
+
+// Settings count as they are at the moment of use.
+Settings currentSettings(GameWindows &windows)
+{
+    return windows.form9 ? windows.form9->settings() : Settings();
+}
+
+void offerResult(TForm1 &window)
+{
+    if (window.windows().form6)
+        window.windows().form6->wynik(window.state().account, window.state().playerName);
+}
+
+void hideCountdown(TForm1 &window)
+{
+    window.Label19->hide();
+    window.Label20->hide();
+    window.Timer1->stop();
+}
+
+void judge(TForm1 &window, int index)
+{
+    GameState &state = window.state();
+    const Settings settings = currentSettings(window.windows());
+    Dialogs &dialogs = window.services().dialogs;
+    if (Answering::isRightAnswer(state.answers[index], state.correctAnswer)) {
+        Answering::rightAnswer(state);
+        window.showAmounts();
+        window.setPhase(GamePhase::AwaitingDraw);
+        window.showQuestion();
+        window.Label14->setText(RoadTexts::categoryCaption());
+        hideCountdown(window);
+        window.graj(settings.wygrana);
+        dialogs.message(&window, Dialogs::Icon::Information, RoadTexts::rightAnswerCaption(),
+                        RoadTexts::rightAnswerText(), QMessageBox::Ok);
+        window.ukryj();
+        window.pyt();
+        return;
+    }
+    window.graj(settings.przegrana);
+    dialogs.message(&window, Dialogs::Icon::Error, RoadTexts::wrongAnswerCaption(), RoadTexts::wrongAnswerText(),
+                    QMessageBox::Ok);
+    window.ukryj();
+    window.showCorrectAnswer();
+    offerResult(window);
+    window.endOfGameReset();
+    window.zlaa();
+}
+
+}
+
+void TForm1::FlatSpeedButton5Click()
+{
+    TForm3 *form3 = m_windows.form3;
+    try {
+        for (int i = 0; i <= 100; ++i) {
+            m_services.clock.sleepMs(10);
+            flatprogressbar1->setValue(i);
+            flatprogressbar1->repaint();
+        }
+        flatprogressbar1->setValue(0);
+        const int count = kategorie && kategorie->count() > 0 ? kategorie->count() : CategoryTable::count;
+        CategoryDraw::losowaniekate(m_state, m_services.random, m_services.clock, count);
+        setPhase(GamePhase::Drawing);
+        const QString name = kategorie && m_state.categoryIndex < kategorie->count()
+            ? kategorie->item(m_state.categoryIndex)->text()
+            : CategoryTable::displayName(m_state.categoryIndex);
+        if (!form3)
+            throw std::runtime_error("no category dialog");
+        form3->announce(name);
+    } catch (...) {
+        m_services.dialogs.message(this, Dialogs::Icon::Error, RoadTexts::unknownErrorCaption(),
+                                   RoadTexts::unknownErrorText(), QMessageBox::Ok);
+        return;
+    }
+    m_services.modal.exec(form3);
+}
+
+void TForm1::odpowiedz1Click()
+{
+    judge(*this, 0);
+}
+
+void TForm1::odpowiedz2Click()
+{
+    judge(*this, 1);
+}
+
+void TForm1::odpowiedz3Click()
+{
+    judge(*this, 2);
+}
+
+void TForm1::odpowiedz4Click()
+{
+    judge(*this, 3);
+}
+
+void TForm1::FlatSpeedButton7Click()
+{
+    if (m_services.dialogs.message(this, Dialogs::Icon::Question, RoadTexts::resignCaption(),
+                                   RoadTexts::resignText(), QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    offerResult(*this);
+    endOfGameReset();
+    zlaa();
+}
+
+void TForm1::Timer1Timer()
+{
+    const bool ended = Answering::phoneTick(m_state);
+    Label19->setText(QString::number(ended ? 0 : m_state.phoneSecondsLeft));
+    for (QWidget *control : std::initializer_list<QWidget *>{Label19, Label20, gracz, Label11})
+        control->show();
+    if (!ended)
+        return;
+    gracz->setPlainText(m_state.phoneAnswer);
+    gracz->hide();
+    Label11->hide();
+    hideCountdown(*this);
+}
+
+void TForm1::pyt()
+{
+    if (!Answering::endsAfterRightAnswer(m_state, currentSettings(m_windows).grajdalej))
+        return;
+    m_services.dialogs.message(this, Dialogs::Icon::Information, RoadTexts::tenthQuestionCaption(),
+                               RoadTexts::tenthQuestionText(), QMessageBox::Ok);
+    koniec();
+}
+
+void TForm1::koniec()
+{
+    offerResult(*this);
+    endOfGameReset();
+}
+
+void TForm1::showCorrectAnswer()
+{
+    m_services.dialogs.message(this, Dialogs::Icon::Information, RoadTexts::correctAnswerCaption(),
+                               RoadTexts::correctAnswerText(m_state.correctAnswer), QMessageBox::Ok);
+}
+
+void TForm1::losowanie()
+{
+    try {
+        if (!QuestionDraw::losowanie(m_state, m_bank, m_services.random, m_services.clock,
+                                     currentSettings(m_windows).kasujpytania))
+            return;
+        showQuestion();
+        for (int i = 0; i < 4; ++i)
+            setAnswerCaption(i, m_state.answers[i]);
+    } catch (...) {
+        // The draw ends silently; what it already set stays.
+    }
+}
+
+void TForm1::Zapiszpytanie1Click()
+{
+    const QString text = FlatMemo1->toPlainText();
+    if (text.isEmpty()) {
+        m_services.dialogs.message(this, Dialogs::Icon::Information, RoadTexts::noQuestionCaption(),
+                                   RoadTexts::noQuestionText(), QMessageBox::Ok);
+        return;
+    }
+    Dialogs::FileRequest request;
+    request.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    request.filter = QStringLiteral("Plik tekstowy (*.txt);;Wszystkie pliki (*)");
+    const QString path = m_services.dialogs.saveFile(this, request);
+    if (path.isEmpty())
+        return;
+
+    const QString caption = QApplication::applicationName().isEmpty() ? QStringLiteral("Marbelio v1.0")
+                                                                       : QApplication::applicationName();
+    // The box shows only what the bank's encoding holds; anything else would be written changed.
+    if (!Cp1250::canEncode(text)) {
+        m_services.dialogs.message(this, Dialogs::Icon::Error, caption,
+                                   QStringLiteral("Nie można zapisać pytania: zawiera znaki spoza kodowania windows-1250."),
+                                   QMessageBox::Ok);
+        return;
+    }
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly) || file.write(Cp1250::encode(text)) < 0 || !file.commit()) {
+        m_services.dialogs.message(this, Dialogs::Icon::Error, caption,
+                                   QStringLiteral("Nie można zapisać pliku \"%1\".\n%2")
+                                       .arg(QDir::toNativeSeparators(path), file.errorString()),
+                                   QMessageBox::Ok);
+    }
+}
+
+void TForm1::endOfGameReset()
+{
+    Answering::endOfGameReset(m_state);
+    czysc();
+    setPhase(GamePhase::NoGame);
+    showQuestion();
+    showAmounts();
+    Label14->setText(RoadTexts::categoryCaption());
+    hideCountdown(*this);
+}

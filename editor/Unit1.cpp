@@ -4,6 +4,7 @@
 #include "BankFiles.h"
 #include "Cp1250.h"
 #include "Dialogs.h"
+#include "FlatComboBox.h"
 #include "LineList.h"
 
 #include <QComboBox>
@@ -64,17 +65,9 @@ TForm1::TForm1(Dialogs &dialogs, QString rootDir, QWidget *parent)
     client->setPalette(palette);
     setCentralWidget(client);
 
-    FlatComboBox1 = new QComboBox(client);
+    FlatComboBox1 = new FlatComboBox(client);
     FlatComboBox1->setObjectName(QStringLiteral("FlatComboBox1"));
-    FlatComboBox1->setEditable(false);
     FlatComboBox1->setGeometry(kFieldX, 14, 240, kRowHeight);
-    FlatComboBox1->setStyleSheet(QStringLiteral(
-        "QComboBox#FlatComboBox1 { border: 1px solid red; background: white; padding: 1px 4px; }"
-        "QComboBox#FlatComboBox1::drop-down { subcontrol-origin: border; subcontrol-position: top right;"
-        " width: 17px; border-left: 1px solid red; background: rgb(166, 202, 240); }"
-        "QComboBox#FlatComboBox1::down-arrow { image: none; width: 0; height: 0;"
-        " border-left: 4px solid transparent; border-right: 4px solid transparent;"
-        " border-top: 4px solid black; }"));
 
     FlatMemo1 = new QPlainTextEdit(client);
     FlatMemo1->setObjectName(QStringLiteral("FlatMemo1"));
@@ -137,6 +130,10 @@ TForm1::TForm1(Dialogs &dialogs, QString rootDir, QWidget *parent)
     Informacje1->setObjectName(QStringLiteral("Informacje1"));
     Oprogramie1 = Informacje1->addAction(QStringLiteral("O programie"), this, &TForm1::Oprogramie1Click);
     Oprogramie1->setObjectName(QStringLiteral("Oprogramie1"));
+
+    // Menus open in windows of their own, which do not take the window's font by themselves.
+    Plik1->setFont(font());
+    Informacje1->setFont(font());
 
     // The client area is fixed; the menu bar sits above it, as a title bar would.
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -242,7 +239,7 @@ void TForm1::dopisz()
         return;
     case QuestionAppend::Status::UnstorableField:
         m_dialogs.message(this, Dialogs::Icon::Warning, title(),
-                          QStringLiteral("Pole „%1” zawiera znaki, których nie można zapisać w bazie pytań: %2\n"
+                          QStringLiteral("Pole „%1” zawiera znaki, których nie można zapisać w bazie pytań:\n%2\n\n"
                                          "Zmień je i dodaj pytanie jeszcze raz.")
                               .arg(fieldLabel(result.field), result.characters),
                           QMessageBox::Ok);

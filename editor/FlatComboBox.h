@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QComboBox>
+
+// A drop-down list drawn flat: a red border and a sky-blue box around the arrow.
+class FlatComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit FlatComboBox(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

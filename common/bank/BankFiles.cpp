@@ -111,7 +111,19 @@ bool readWhole(const QString &path, QByteArray *content, QString *error)
             *error = path + QStringLiteral(": ") + file.errorString();
         return false;
     }
-    QByteArray bytes = file.readAll();
+    // Read into a buffer of the exact size: readAll() rounds large buffers up to a power of two.
+    const qint64 expected = file.size();
+    QByteArray bytes(qsizetype(expected), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < expected) {
+        const qint64 n = file.read(bytes.data() + got, expected - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(qsizetype(got));
+    if (file.error() == QFileDevice::NoError && got == expected)
+        bytes += file.readAll();  // a file that grew while being read
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = path + QStringLiteral(": ") + file.errorString();

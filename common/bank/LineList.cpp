@@ -1,5 +1,7 @@
 #include "LineList.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 
 LineList LineList::fromFileContent(QByteArray content)
@@ -9,22 +11,22 @@ LineList LineList::fromFileContent(QByteArray content)
     list.m_loaded = content;
     // Offsets are 32-bit: a single list over 4 GiB is far outside what a bank holds.
     Q_ASSERT(content.size() <= std::numeric_limits<quint32>::max());
-    const char *data = content.constData();
-    const qsizetype size = content.size();
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < size) {
-        const char c = data[i];
-        if (c == '\r' || c == '\n') {
-            list.m_spans.append({quint32(start), quint32(i - start)});
-            i += (c == '\r' && i + 1 < size && data[i + 1] == '\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
-        }
+    const char *const data = content.constData();
+    const char *const end = data + content.size();
+    list.m_spans.reserve(std::count(data, end, '\n') + 1);
+    const char *p = data;
+    while (p < end) {
+        // memchr keeps the scan near memory speed; most lines end in CR LF.
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+        const char *limit = lf ? lf : end;
+        const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(limit - p)));
+        const char *lineEnd = cr ? cr : limit;
+        list.m_spans.append({quint32(p - data), quint32(lineEnd - p)});
+        if (cr)
+            p = (cr + 1 == lf) ? lf + 1 : cr + 1;
+        else
+            p = lf ? lf + 1 : end;
     }
-    if (start < size)
-        list.m_spans.append({quint32(start), quint32(size - start)});
     list.m_loadedLineCount = list.m_spans.size();
     return list;
 }

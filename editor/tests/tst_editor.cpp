@@ -58,6 +58,7 @@ private slots:
     void musicCategoriesKeepApart();
     void missingBankFileChangesNothing();
     void missingCategoryListFailsOnTheEmptyStem();
+    void missingSettingFolderIsAnError();
     void emptyFieldIsRefused_data();
     void emptyFieldIsRefused();
     void clearMenuAndAbout();
@@ -352,6 +353,19 @@ void TestEditor::missingCategoryListFailsOnTheEmptyStem()
              qPrintable(m_dialogs.shown[0].text));
     QCOMPARE(snapshot(m_root), before);
     QCOMPARE(form.FlatMemo1->toPlainText(), QStringLiteral("Q"));
+}
+
+void TestEditor::missingSettingFolderIsAnError()
+{
+    QVERIFY(QDir(m_root + QStringLiteral("/setting")).removeRecursively());
+    const auto before = snapshot(m_root);
+    fill(QStringLiteral("Q"), {"a", "b", "c", "d"}, QStringLiteral("t"));
+    m_form->dopisz();
+    QCOMPARE(m_dialogs.shown.size(), 1);
+    QCOMPARE(m_dialogs.shown[0].icon, Dialogs::Icon::Error);
+    QVERIFY2(m_dialogs.shown[0].text.contains(QStringLiteral("zwierzetapytanie.bob")), qPrintable(m_dialogs.shown[0].text));
+    QVERIFY(!QFileInfo::exists(m_root + QStringLiteral("/setting")));
+    QCOMPARE(snapshot(m_root), before);
 }
 
 void TestEditor::emptyFieldIsRefused_data()

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -228,7 +229,10 @@ void TForm1::dopisz()
     question.phoneAnswer = gracz->text();
     question.correct = qMax(0, poprawna->currentIndex());
 
+    // The append may wait for a game that is writing the bank back at its exit.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QuestionAppend::Result result = QuestionAppend::append(m_rootDir, question, m_lockTimeoutMs);
+    QGuiApplication::restoreOverrideCursor();
     switch (result.status) {
     case QuestionAppend::Status::Added:
         czysc();

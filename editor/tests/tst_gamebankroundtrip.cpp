@@ -29,20 +29,27 @@ void TestGameBankRoundTrip::questionAddedWhileTheGameRunsSurvivesItsExit_data()
 {
     QTest::addColumn<int>("category");
     QTest::addColumn<bool>("gameDeletes");
-    QTest::newRow("category untouched by the game") << 2 << false;
-    QTest::newRow("game deleted a drawn question") << 0 << true;
-    QTest::newRow("Muzyka świata, deleted") << 8 << true;
+    QTest::addColumn<bool>("phoneFileUnended");
+    QTest::newRow("category untouched by the game") << 2 << false << false;
+    QTest::newRow("game deleted a drawn question") << 0 << true << false;
+    QTest::newRow("Muzyka świata, deleted") << 8 << true << false;
+    QTest::newRow("phone file without its last CR LF") << 5 << false << true;
+    QTest::newRow("phone file without its last CR LF, deleted") << 5 << true << true;
 }
 
 void TestGameBankRoundTrip::questionAddedWhileTheGameRunsSurvivesItsExit()
 {
     QFETCH(int, category);
     QFETCH(bool, gameDeletes);
+    QFETCH(bool, phoneFileUnended);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString root = dir.path();
     QVERIFY(create(root));
-    const auto before = snapshot(root);
+    const QString phoneFile = root + u'/' + CategoryTable::fileName(category, CategoryTable::Phone);
+    if (phoneFileUnended)
+        QVERIFY(write(phoneFile, read(phoneFile).chopped(2)));
+    auto before = snapshot(root);
 
     QuestionBank game(root);
     QVERIFY(game.ladowaniewynikow());
@@ -76,8 +83,10 @@ void TestGameBankRoundTrip::questionAddedWhileTheGameRunsSurvivesItsExit()
 
     // Every other category is as it was, and the next start sees the new question.
     auto after = snapshot(root);
-    for (const QString &file : files)
-        after[file] = before[file];
+    for (const QString &file : files) {
+        after.remove(file);
+        before.remove(file);
+    }
     QCOMPARE(after, before);
     QuestionBank nextRun(root);
     QVERIFY(nextRun.ladowaniewynikow());

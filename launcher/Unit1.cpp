@@ -51,6 +51,8 @@ TForm1::TForm1(Shell &shell, const QUrl &page, QWidget *parent)
     setWindowTitle(QStringLiteral("Uruchamianie ...."));
     // A title bar without buttons; a tool window gets no taskbar button.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Qt lets no tool window end the program; this one is the program.
+    setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(kClientWidth, kClientHeight);
 
     QFont font(QStringLiteral("Tahoma"));

@@ -2,6 +2,7 @@
 #include "Shell.h"
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
@@ -267,6 +268,32 @@ private slots:
         const QString here = QDir::currentPath();
         QCOMPARE(shell.starts.first().workingDirectory, here);
         QCOMPARE(shell.starts.first().program, QDir(here).absoluteFilePath(TForm1::gameProgram()));
+    }
+
+    // The launcher is its only window: handing over ends the program's event loop.
+    void programEnds_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("timer") << false;
+        QTest::newRow("button") << true;
+    }
+
+    void programEnds()
+    {
+        QFETCH(bool, byButton);
+
+        RecordingShell shell;
+        TForm1 form(shell, deadAddress());
+        form.show();
+        bool leftRunning = false;
+        QTimer::singleShot(0, &form, [&] { byButton ? form.Button1->click() : form.Timer1Timer(); });
+        QTimer::singleShot(60000, qApp, [&] {
+            leftRunning = true;
+            QCoreApplication::quit();
+        });
+        QApplication::exec();
+        QVERIFY(!leftRunning);
+        QCOMPARE(shell.starts.size(), 1);
     }
 
     // The real shell: the game runs in the launcher's directory, asked to show maximised;

@@ -7,6 +7,7 @@ Needs ImageMagick 6 (/usr/bin/convert) and the Tahoma-compatible fonts of fonts-
 The output depends only on this file and those tools.
 """
 
+import math
 import os
 import shutil
 import subprocess
@@ -109,7 +110,6 @@ def motif_at(size, name):
 
 def sunburst(width, height, cx, cy, light, dark, rays=20):
     """Alternating rays from a point, the backdrop of a television quiz."""
-    import math
     reach = 2 * (width + height)
     args = ["-size", f"{width}x{height}", f"xc:{dark}", "-fill", light, "-stroke", "none"]
     for i in range(rays):

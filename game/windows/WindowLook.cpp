@@ -36,3 +36,10 @@ void centreOnScreen(QWidget *window)
 }
 
 } // namespace WindowLook
+
+// The pictures are compiled into this static library, and a program takes from it only the
+// objects it references: this file, which every window uses, registers them.
+[[maybe_unused]] static const bool imagesRegistered = [] {
+    Q_INIT_RESOURCE(images);
+    return true;
+}();

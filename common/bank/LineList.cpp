@@ -58,6 +58,7 @@ void LineList::removeAt(qsizetype index)
         return;
     // Only the place of the line goes; its bytes stay unused in the buffer.
     m_spans.remove(index);
+    m_modified = true;
 }
 
 void LineList::append(const QByteArray &line)
@@ -65,6 +66,7 @@ void LineList::append(const QByteArray &line)
     const quint32 offset = quint32(m_buffer.size());
     m_buffer.append(line);
     m_spans.append({offset, quint32(line.size())});
+    m_modified = true;
 }
 
 QList<QByteArray> LineList::lines() const

@@ -28,6 +28,8 @@ public:
     // The bytes the list was loaded from (empty for a list not read from a file).
     const QByteArray &loadedContent() const { return m_loaded; }
     qsizetype loadedLineCount() const { return m_loadedLineCount; }
+    // True once a line was deleted or appended since the list was made.
+    bool isModified() const { return m_modified; }
     // Bytes held in memory (for measuring).
     qsizetype memoryBytes() const;
 
@@ -43,4 +45,5 @@ private:
     QByteArray m_loaded;  // shares m_buffer's data unless lines were appended
     QList<Span> m_spans;
     qsizetype m_loadedLineCount = 0;
+    bool m_modified = false;
 };

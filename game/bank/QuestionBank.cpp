@@ -5,6 +5,7 @@
 #include "Cp1250.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -105,13 +106,19 @@ bool QuestionBank::zapisywaniewynikow()
             const LineList &list = c.lists[l];
             const QString path = root.filePath(CategoryTable::fileName(category, static_cast<List>(l)));
             QByteArray content = list.toFileContent();
-            QByteArray onDisk;
-            const bool readable = BankFiles::readWhole(path, &onDisk);
-            if (readable) {
-                for (const QByteArray &line : appendedSinceLoad(list, onDisk))
-                    content += line + "\r\n";
-                if (onDisk == content)
-                    continue;  // already as it should be: nothing to risk
+            // Only a file that grew can hold appended lines; an unchanged list whose file is
+            // still as loaded needs no write. Anything else is written as the game holds it.
+            const qint64 sizeOnDisk = QFileInfo(path).size();
+            const qsizetype loadedSize = list.loadedContent().size();
+            const bool mayBeUnchanged = !list.isModified() && sizeOnDisk == content.size();
+            if (sizeOnDisk > loadedSize || mayBeUnchanged) {
+                QByteArray onDisk;
+                if (BankFiles::readWhole(path, &onDisk)) {
+                    for (const QByteArray &line : appendedSinceLoad(list, onDisk))
+                        content += line + "\r\n";
+                    if (onDisk == content)
+                        continue;
+                }
             }
             changed.append({path, std::move(content)});
         }

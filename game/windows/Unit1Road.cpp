@@ -26,6 +26,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <stdexcept>
+
 // The road of a question on the main window: draw, answers, resignation, countdown, ends.
 
 namespace {

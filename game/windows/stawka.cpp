@@ -1,8 +1,16 @@
 #include "stawka.h"
 
-#include "AppSetup.h"
+#include "CategoryTable.h"
+#include "Dialogs.h"
 #include "GameWindows.h"
+#include "RoadTexts.h"
 #include "Services.h"
+#include "Stake.h"
+#include "Unit1.h"
+#include "WindowDrag.h"
+#include "WindowLook.h"
+#include "kategoria.h"
+#include "twojakategoria.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -10,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 TForm4::TForm4(Services &services, GameWindows &windows, QWidget *parent)
     : QDialog(parent), m_services(services), m_windows(windows)
@@ -18,62 +27,153 @@ TForm4::TForm4(Services &services, GameWindows &windows, QWidget *parent)
     setWindowTitle(QStringLiteral("Stawka"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(297, 262);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Colors::skyBlue());
-    setPalette(pal);
+    WindowLook::skyBlueBackground(this);
+    setFont(WindowLook::tahoma(11));
 
-    auto label = [this](const QString &text, QWidget *parent, int x, int y, int w) {
+    auto label = [](const QString &text, QWidget *parent, int x, int y, int w, bool bold = false) {
         auto *l = new QLabel(text, parent);
         l->setGeometry(x, y, w, 18);
+        l->setFont(WindowLook::tahoma(11, bold));
         return l;
     };
-    Label1 = label(QStringLiteral("Maksymalna stawka :"), this, 16, 12, 140);
-    Label4 = label(QString(), this, 160, 12, 120);
-    Label2 = label(QStringLiteral("Minimalna stawka     :"), this, 16, 32, 140);
-    Label5 = label(QString(), this, 160, 32, 120);
+    Label1 = label(QStringLiteral("Maksymalna stawka :"), this, 16, 14, 140);
+    Label4 = label(QString(), this, 150, 14, 135, true);
+    Label2 = label(QStringLiteral("Minimalna stawka     :"), this, 16, 34, 140);
+    Label5 = label(QString(), this, 150, 34, 135, true);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Stawka"), this);
-    GroupBox1->setGeometry(8, 58, 281, 84);
+    GroupBox1->setGeometry(8, 60, 281, 84);
     Label6 = label(QStringLiteral("Podaj stawkę za którą chcesz zagrać "), GroupBox1, 12, 22, 260);
     Edit1 = new QLineEdit(GroupBox1);
-    Edit1->setGeometry(12, 46, 200, 22);
-    Edit1->setAccessibleName(Label6->text());
-    Label3 = label(QStringLiteral("tyś"), GroupBox1, 218, 48, 40);
+    Edit1->setGeometry(12, 46, 200, 24);
+    Edit1->setFont(WindowLook::tahoma(13));
+    Edit1->setAccessibleName(Label6->text().trimmed());
+    Label6->setBuddy(Edit1);
+    Label3 = label(QStringLiteral("tyś"), GroupBox1, 220, 50, 40);
 
-    Label7 = label(QStringLiteral("Gwarantowane :"), this, 16, 154, 140);
-    Label8 = label(QStringLiteral("0"), this, 160, 154, 120);
-    Labefl8 = label(QStringLiteral("Do wygrania      :"), this, 16, 176, 140);
-    Label10 = label(QStringLiteral("0"), this, 160, 176, 120);
+    Label7 = label(QStringLiteral("Gwarantowane :"), this, 16, 158, 130);
+    Label8 = label(QStringLiteral("0"), this, 150, 158, 135, true);
+    Labefl8 = label(QStringLiteral("Do wygrania      :"), this, 16, 180, 130);
+    Label10 = label(QStringLiteral("0"), this, 150, 180, 135, true);
+    Label8->setAccessibleDescription(Label7->text());
+    Label10->setAccessibleDescription(Labefl8->text());
 
     FlatSpeedButton2 = new QPushButton(QStringLiteral("&Vabank"), this);
     FlatSpeedButton2->setGeometry(30, 216, 110, 30);
     FlatSpeedButton2->setToolTip(QStringLiteral("Kliknij jeśli chcesz obstawić za maksymalną stawkę"));
     FlatSpeedButton1 = new QPushButton(QStringLiteral("&OK"), this);
     FlatSpeedButton1->setGeometry(157, 216, 110, 30);
-    for (QPushButton *button : {FlatSpeedButton1, FlatSpeedButton2})
+    FlatSpeedButton1->setIcon(QIcon(QStringLiteral(":/images/ok.png")));
+    for (QPushButton *button : {FlatSpeedButton1, FlatSpeedButton2}) {
         button->setAutoDefault(false);
+        button->setCursor(Qt::PointingHandCursor);
+    }
     connect(FlatSpeedButton1, &QPushButton::clicked, this, &TForm4::FlatSpeedButton1Click);
     connect(FlatSpeedButton2, &QPushButton::clicked, this, &TForm4::FlatSpeedButton2Click);
+    // Pasting with the mouse is no key, but the previews should follow it too.
+    connect(Edit1, &QLineEdit::textEdited, this, &TForm4::oblicz);
     Edit1->installEventFilter(this);
+
+    WindowDrag::shared().bind(this);
+    WindowDrag::shared().bind(GroupBox1);
 }
 
-void TForm4::FormActivate() {}
-void TForm4::oblicz() {}
-bool TForm4::acceptStake() { return false; }
-bool TForm4::FlatSpeedButton2Click() { return acceptStake(); }
-bool TForm4::FlatSpeedButton1Click() { return acceptStake(); }
-void TForm4::FormClose() {}
+void TForm4::FormActivate()
+{
+    if (!m_windows.form1)
+        return;
+    const Stake::Bounds bounds = Stake::stakeBounds(m_windows.form1->state());
+    Label4->setText(bounds.maxStake);
+    Label5->setText(bounds.minStake);
+    Edit1->setText(bounds.field);
+    Edit1->setEnabled(bounds.fieldEnabled);
+    Label8->setText(bounds.guaranteedPreview);
+    Label10->setText(bounds.toWinPreview);
+    if (m_windows.form3)
+        m_windows.form3->hide();
+    if (m_windows.form2)
+        m_windows.form2->hide();
+    if (bounds.fieldEnabled) {
+        Edit1->setFocus();
+        Edit1->selectAll();
+    } else {
+        FlatSpeedButton1->setFocus();
+    }
+}
+
+void TForm4::oblicz()
+{
+    if (!m_windows.form1)
+        return;
+    const auto preview = Stake::oblicz(m_windows.form1->Label6->text(), Edit1->text(), Label5->text());
+    if (!preview)
+        return;
+    Label8->setText(preview->guaranteed);
+    Label10->setText(preview->toWin);
+}
+
+bool TForm4::acceptStake()
+{
+    if (!m_windows.form1)
+        return false;
+    TForm1 &main = *m_windows.form1;
+    GameState &state = main.state();
+    const std::optional<double> toWin = Stake::acceptStake(state, Edit1->text());
+    if (!toWin) {
+        m_services.dialogs.message(this, Dialogs::Icon::Error, RoadTexts::badStakeCaption(),
+                                   RoadTexts::badStakeText(), QMessageBox::Ok);
+        return false;
+    }
+    m_pendingToWin = *toWin;
+    main.pytanie();
+    main.showAmounts();
+    main.Label6->repaint();
+    main.Label14->setText(RoadTexts::categoryCaption(CategoryTable::displayName(state.categoryIndex)));
+    main.Timer1->start();
+    if (m_windows.form2)
+        m_windows.form2->closeFromStake();
+    if (m_windows.form3)
+        m_windows.form3->closeFromStake();
+    main.losowanie();
+    done(QDialog::Accepted);
+    FormClose();
+    return true;
+}
+
+bool TForm4::FlatSpeedButton2Click()
+{
+    Edit1->setText(Label4->text());
+    return acceptStake();
+}
+
+bool TForm4::FlatSpeedButton1Click()
+{
+    return acceptStake();
+}
+
+void TForm4::FormClose()
+{
+    TForm1 &main = *m_windows.form1;
+    Stake::closeStake(main.state(), m_pendingToWin);
+    main.showAmounts();
+    main.setPhase(GamePhase::Answering);
+    main.pokaz();
+}
 
 void TForm4::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    WindowLook::centreOnScreen(this);
     FormActivate();
 }
 
+// Enter anywhere accepts (the first stake's field is disabled and never has the focus).
+// Escape must not close the dialog: it is left only through an accepted stake.
 void TForm4::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        acceptStake();
 }
 
 void TForm4::closeEvent(QCloseEvent *event)
@@ -81,7 +181,25 @@ void TForm4::closeEvent(QCloseEvent *event)
     event->ignore();
 }
 
+// The previews follow every key in the field: before the key (down), and after it is in the
+// text (up). Enter accepts and a lower-case v is Vabank.
 bool TForm4::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Edit1) {
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            oblicz();
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                acceptStake();
+                return true;
+            }
+            if (key->text() == QLatin1String("v")) {
+                FlatSpeedButton2Click();
+                return true;
+            }
+        } else if (event->type() == QEvent::KeyRelease) {
+            oblicz();
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }

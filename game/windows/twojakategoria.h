@@ -28,6 +28,10 @@ public:
     QPushButton *FlatSpeedButton2;  // NIE
     QPushButton *FlatSpeedButton3;  // OK
 
+    // Set by the draw only; a change of category leaves it as drawn.
+    QString drawnCategoryName;
+    void announce(const QString &categoryName);
+
     void FormActivate();
     void FlatSpeedButton1Click();
     void FlatSpeedButton2Click();

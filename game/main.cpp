@@ -1,11 +1,44 @@
+#include "AppSetup.h"
+#include "Clock.h"
+#include "Dialogs.h"
+#include "GameApplication.h"
+#include "MediaSoundPlayer.h"
+#include "ModalRunner.h"
+#include "Random.h"
+#include "Services.h"
+#include "Shell.h"
+#include "Unit1.h"
+#include "UserRegistry.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    // Read before anything is started, so the request does not leak into programs we start.
+    const Qt::WindowStates showState = GameApplication::requestedShowState();
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Marbelio v1.0"));
-    QLabel label(QStringLiteral("Marbelio v1.0"));
-    label.show();
+    QApplication::setApplicationName(QStringLiteral("Marbelio"));
+    QApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/marbelio.png")));
+    AppSetup::registerTahoma();
+    AppSetup::installPolishTranslation(app);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+
+    RealDialogs dialogs;
+    RealModalRunner modal;
+    MediaSoundPlayer sound;
+    RealShell shell;
+    SystemClock clock;
+    Random random;
+    const auto registry = createUserRegistryStore();
+    Services services{dialogs, modal, sound, shell, clock, random, *registry};
+
+    GameApplication game(services);
+    game.start(showState);
+    QObject::connect(game.windows().form1, &TForm1::left, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return app.exec();
 }

@@ -332,14 +332,25 @@ void TForm1::buildBands()
         {&FlatSpeedButton3, "FlatSpeedButton3", "Ustawienia", "Ustawienia gry", "settings.png"},
         {&FlatSpeedButton2, "FlatSpeedButton2", "&Zakończ grę", "Koniec gry", "exit.png"},
     };
-    const int buttonWidth = 131;
+    // Each button as wide as its caption needs, the rest of the row shared out evenly.
     const int gap = 8;
-    int x = (851 - 6 * buttonWidth - 5 * gap) / 2;
+    const int row = 851 - 2 * 12;
+    const QFontMetrics metrics(tahoma(11, true));
+    QList<int> widths;
+    int needed = 0;
     for (const auto &entry : menu) {
+        widths.append(metrics.horizontalAdvance(QString::fromUtf8(entry.caption).remove(QLatin1Char('&'))) + 36);
+        needed += widths.last();
+    }
+    const int share = (row - 5 * gap - needed) / 6;
+    int x = 12;
+    for (int i = 0; i < 6; ++i) {
+        const auto &entry = menu[i];
+        const int width = widths[i] + share;
         *entry.button = makeButton(GroupBox4, entry.name, QString::fromUtf8(entry.caption),
                                    QString::fromUtf8(entry.hint), QString::fromLatin1(entry.icon),
-                                   QRect(x, 24, buttonWidth, 36));
-        x += buttonWidth + gap;
+                                   QRect(x, 24, width, 36));
+        x += width + gap;
     }
     QIcon exitIcon = FlatSpeedButton2->icon();
     const QPixmap exitDisabled(QStringLiteral(":/images/exit_disabled.png"));
@@ -916,6 +927,15 @@ void TForm1::showEvent(QShowEvent *event)
     if (event->spontaneous() || m_shownOnce)
         return;
     m_shownOnce = true;
+    // Without a window manager nothing activates the window: a window that is up counts as
+    // active. One started minimised waits for its activation.
+    if (!(windowState() & Qt::WindowMinimized)) {
+        activateWindow();
+        QTimer::singleShot(0, this, [this] {
+            if (!m_activated && !isMinimized() && isVisible())
+                FormActivate();
+        });
+    }
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
         if (QScreen *screen = this->screen()) {
             QRect place = frameGeometry();

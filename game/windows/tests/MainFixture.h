@@ -1,0 +1,112 @@
+#pragma once
+
+#include "AppSetup.h"
+#include "CategoryTable.h"
+#include "Cp1250.h"
+#include "GameApplication.h"
+#include "GameWindows.h"
+#include "Unit1.h"
+#include "Unit7.h"
+#include "testing/TestServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A product folder in a temporary directory (the game's current directory) holding a small
+// bank: question i of category c is "Pytanie c.i – źdźbło?" with answers "Ac.i" … "Dc.i", the
+// right one "Bc.i". Every window of the game is created by the real start-up code over doubles.
+class MainFixture
+{
+public:
+    // sound and registry, when given, stand in for the doubles (to make a step fail).
+    explicit MainFixture(int questionsPerCategory = 3, SoundPlayer *sound = nullptr, RegistryStore *registry = nullptr)
+        : services{s.dialogs, s.modal, sound ? *sound : static_cast<SoundPlayer &>(s.sound), s.shell, s.clock,
+                   s.random, registry ? *registry : static_cast<RegistryStore &>(s.registry)}
+    {
+        AppSetup::registerTahoma();
+        m_previousDir = QDir::currentPath();
+        QDir(dir.path()).mkpath(QStringLiteral("setting/bitmap"));
+        for (int c = 0; c < CategoryTable::count; ++c) {
+            for (int l = 0; l < CategoryTable::ListCount; ++l) {
+                QByteArray bytes;
+                for (int i = 0; i < questionsPerCategory; ++i)
+                    bytes += Cp1250::encode(line(c, l, i)) + "\r\n";
+                write(CategoryTable::fileName(c, CategoryTable::List(l)), bytes);
+            }
+        }
+        QDir::setCurrent(dir.path());
+        game = std::make_unique<GameApplication>(services);
+        create();
+    }
+
+    ~MainFixture()
+    {
+        game.reset();
+        QDir::setCurrent(m_previousDir);
+    }
+
+    void create()
+    {
+        game->createWindows();
+        form1 = game->windows().form1;
+        form7 = game->windows().form7;
+    }
+
+    static QString line(int category, int list, int index)
+    {
+        const QString id = QStringLiteral("%1.%2").arg(category).arg(index);
+        switch (list) {
+        case CategoryTable::Question:
+            return QStringLiteral("Pytanie %1 – źdźbło?").arg(id);
+        case CategoryTable::Correct:
+            return QStringLiteral("B") + id;
+        case CategoryTable::Phone:
+            return QStringLiteral("Chyba B") + id;
+        default:
+            return QString(QChar(u'A' + list - CategoryTable::Answer1)) + id;
+        }
+    }
+
+    QString path(const QString &relative) const { return QDir(dir.path()).filePath(relative); }
+
+    bool write(const QString &relative, const QByteArray &bytes) const
+    {
+        QFile file(path(relative));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    QByteArray read(const QString &relative) const
+    {
+        QFile file(path(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The player-name dialog answers with this name the next time it opens.
+    void queueName(const QString &name)
+    {
+        s.modal.queue(QStringLiteral("TForm7"), [this, name](QDialog *) {
+            form7->Edit971->setText(name);
+            form7->FlatSpeedButton1Click();
+        });
+    }
+
+    void newGame(const QString &name = QStringLiteral("Zenon"))
+    {
+        queueName(name);
+        form1->FlatSpeedButton8Click();
+    }
+
+    QTemporaryDir dir;
+    TestServices s;
+    Services services;
+    std::unique_ptr<GameApplication> game;
+    TForm1 *form1 = nullptr;
+    TForm7 *form7 = nullptr;
+
+private:
+    QString m_previousDir;
+};

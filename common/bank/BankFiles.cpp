@@ -143,9 +143,19 @@ QString replaceGroup(const QString &settingDir, const QString &groupName, const 
     };
 
     for (const FileContent &file : files) {
+        // A file the user may not change is not replaced behind their back.
+        const QFileInfo target(file.path);
+        if (target.exists() && !target.isWritable())
+            return file.path + QStringLiteral(": ") + QStringLiteral("Permission denied");
+    }
+    for (const FileContent &file : files) {
         const QString pending = file.path + kNewSuffix;
         written.append(pending);
-        const QString error = writeDurably(pending, file.content);
+        QString error = writeDurably(pending, file.content);
+        // The new file takes the old one's permissions, as a rewrite in place would keep them.
+        if (error.isEmpty() && QFileInfo::exists(file.path)
+            && !QFile::setPermissions(pending, QFile::permissions(file.path)))
+            error = pending + QStringLiteral(": cannot set permissions");
         if (!error.isEmpty()) {
             discard();
             return error;

@@ -119,6 +119,13 @@ private slots:
         QCOMPARE(readFile(b), QByteArray("new b\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"a.bob", "b.bob"}));
 
+        // The replaced files keep their permissions.
+        const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(a, permissions));
+        const auto before = QFile::permissions(a);
+        QCOMPARE(BankFiles::replaceGroup(dir.path(), "g", {{a, "new a\r\n"}}), QString());
+        QCOMPARE(QFile::permissions(a), before);
+
         // A write that fails part-way leaves the whole group as it was.
         QVERIFY(QDir(dir.path()).mkdir("b.bob.new"));
         QVERIFY(!BankFiles::replaceGroup(dir.path(), "g", {{a, "newer a\r\n"}, {b, "newer b\r\n"}}).isEmpty());

@@ -66,6 +66,7 @@ TForm6::TForm6(Services &services, GameWindows &windows, QWidget *parent)
     WindowLook::skyBlueBackground(Panel1);
 
     Label1 = new QLabel(QStringLiteral("Tabela wyników"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(WindowLook::tahoma(19, true));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(0, 10, 356, 30);
@@ -89,8 +90,11 @@ TForm6::TForm6(Services &services, GameWindows &windows, QWidget *parent)
         return label;
     };
     Label4 = heading(QStringLiteral("Miejsce"), FlatListBox4);
+    Label4->setObjectName(QStringLiteral("Label4"));
     Label2 = heading(QStringLiteral("Imię"), FlatListBox1);
+    Label2->setObjectName(QStringLiteral("Label2"));
     Label3 = heading(QStringLiteral("Ilość pieniędzy"), FlatListBox2);
+    Label3->setObjectName(QStringLiteral("Label3"));
 
     QStringList places;
     QStringList unit;

@@ -1,6 +1,7 @@
 #include "Shell.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -17,9 +18,11 @@ void RealShell::openUrl(const QUrl &url)
 bool RealShell::startMaximised(const QString &program, const QString &workingDirectory)
 {
 #ifdef Q_OS_WIN
+    const QString nativeProgram = QDir::toNativeSeparators(program);
+    const QString nativeDirectory = QDir::toNativeSeparators(workingDirectory);
     const auto result = reinterpret_cast<quintptr>(
-        ShellExecuteW(nullptr, L"open", reinterpret_cast<LPCWSTR>(program.utf16()), nullptr,
-                      reinterpret_cast<LPCWSTR>(workingDirectory.utf16()), SW_SHOWMAXIMIZED));
+        ShellExecuteW(nullptr, L"open", reinterpret_cast<LPCWSTR>(nativeProgram.utf16()), nullptr,
+                      reinterpret_cast<LPCWSTR>(nativeDirectory.utf16()), SW_SHOWMAXIMIZED));
     return result > 32;
 #else
     QProcess process;

@@ -25,6 +25,14 @@ void skyBlueBackground(QWidget *widget)
     widget->setAutoFillBackground(true);
 }
 
+void borderedPanel(QWidget *panel)
+{
+    skyBlueBackground(panel);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("#%1 { background-color: rgb(166, 202, 240); border: 1px solid rgb(70, 100, 140); }")
+                             .arg(panel->objectName()));
+}
+
 void centreOnScreen(QWidget *window)
 {
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

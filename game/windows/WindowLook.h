@@ -10,6 +10,9 @@ namespace WindowLook {
 QFont tahoma(int pixelSize, bool bold = false, bool italic = false);
 // The sky-blue background on a widget that paints its own background.
 void skyBlueBackground(QWidget *widget);
+// The sky-blue panel that fills a borderless window, with a thin edge so the window stands out
+// from the one beneath it.
+void borderedPanel(QWidget *panel);
 // Centres a top-level window on the screen it is on (or the primary one).
 void centreOnScreen(QWidget *window);
 }

@@ -11,6 +11,7 @@
 
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -27,10 +28,10 @@ TForm8::TForm8(Services &services, GameWindows &windows, QWidget *parent)
     setFixedSize(387, 439);
     setFont(WindowLook::tahoma(11));
 
-    Panel1 = new QWidget(this);
+    Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 387, 439);
-    WindowLook::skyBlueBackground(Panel1);
+    WindowLook::borderedPanel(Panel1);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Marbelio 1.0"), Panel1);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

@@ -8,6 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace {
+constexpr int kFontPixels = 11;
+}
+
 TForm10::TForm10(Services &services, GameWindows &windows, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
@@ -24,16 +28,16 @@ TForm10::TForm10(Services &services, GameWindows &windows, QWidget *parent)
     Memo1->setGeometry(6, 4, 342, 150);
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setFont(WindowLook::tahoma(11, true));
+    Memo1->setFont(WindowLook::tahoma(kFontPixels, true));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->setAccessibleName(windowTitle());
-    QPalette palette = Memo1->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    palette.setColor(QPalette::Text, Qt::red);
-    Memo1->setPalette(palette);
+    Memo1->setStyleSheet(QStringLiteral(
+        "QPlainTextEdit { border: none; background: transparent; color: red; font: bold %1px \"Tahoma\"; }")
+                             .arg(kFontPixels));
+    Memo1->viewport()->setAutoFillBackground(false);
     Memo1->setPlainText(noticeLines().join(QLatin1Char('\n')));
 
     SpeedButton1 = new QPushButton(QIcon(QStringLiteral(":/images/check.png")), QStringLiteral("Sprawdź"), this);

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QHideEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,11 +27,11 @@ TForm13::TForm13(Services &services, GameWindows &windows, QWidget *parent)
     setFont(WindowLook::tahoma(11));
     WindowLook::skyBlueBackground(this);
 
-    Panel1 = new QWidget(this);
+    Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     // Inside a 2-pixel frame in the window colour.
     Panel1->setGeometry(2, 2, 350, 206);
-    WindowLook::skyBlueBackground(Panel1);
+    WindowLook::borderedPanel(Panel1);
 
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -3,33 +3,36 @@
 #include "Services.h"
 #include "WindowLook.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBlockFormat>
+#include <QTextEdit>
 #include <QTextCursor>
 
 namespace {
 
-QPlainTextEdit *makeMemo(QWidget *parent, const QString &name, const QStringList &lines, Qt::Alignment alignment)
+QTextEdit *makeMemo(QWidget *parent, const QString &name, const QStringList &lines, Qt::Alignment alignment)
 {
-    auto *memo = new QPlainTextEdit(parent);
+    auto *memo = new QTextEdit(parent);
     memo->setObjectName(name);
     memo->setReadOnly(true);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setFocusPolicy(Qt::NoFocus);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setLineWrapMode(QTextEdit::NoWrap);
+    memo->setAcceptRichText(false);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    palette.setColor(QPalette::Text, Qt::red);
-    memo->setPalette(palette);
+    // Red text straight on the window, whatever the main window's style says of edit boxes.
+    memo->setStyleSheet(QStringLiteral(
+        "QTextEdit { border: none; background: transparent; color: red; font: 12px \"Tahoma\"; }"));
+    memo->viewport()->setAutoFillBackground(false);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
     QTextCursor cursor(memo->document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format;
     format.setAlignment(alignment);
+    // Spread the lines over the window's height rather than bunching them at the top.
+    format.setLineHeight(15, QTextBlockFormat::FixedHeight);
     cursor.mergeBlockFormat(format);
     return memo;
 }
@@ -48,15 +51,15 @@ TForm11::TForm11(Services &services, GameWindows &windows, QWidget *parent)
     setFont(WindowLook::tahoma(11));
 
     Memo1 = makeMemo(this, QStringLiteral("Memo1"), actionLines(), Qt::AlignRight);
-    Memo1->setGeometry(8, 8, 160, 336);
+    Memo1->setGeometry(8, 8, 164, 342);
     Memo1->setAccessibleName(QStringLiteral("Czynności"));
     Memo2 = makeMemo(this, QStringLiteral("Memo2"), keyLines(), Qt::AlignLeft);
-    Memo2->setGeometry(172, 8, 92, 336);
+    Memo2->setGeometry(176, 8, 88, 342);
     Memo2->setAccessibleName(QStringLiteral("Klawisze"));
 
     BitBtn1 = new QPushButton(QIcon(QStringLiteral(":/images/ok.png")), QStringLiteral("&OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry((272 - 90) / 2, 391 - 8 - 30, 90, 30);
+    BitBtn1->setGeometry((272 - 90) / 2, 391 - 8 - 28, 90, 28);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }

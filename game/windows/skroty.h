@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 struct Services;
 struct GameWindows;
@@ -17,8 +17,8 @@ public:
     static QStringList actionLines();
     static QStringList keyLines();
 
-    QPlainTextEdit *Memo1 = nullptr;  // actions, right-aligned
-    QPlainTextEdit *Memo2 = nullptr;  // keys
+    QTextEdit *Memo1 = nullptr;  // actions, right-aligned
+    QTextEdit *Memo2 = nullptr;  // keys
     QPushButton *BitBtn1 = nullptr;
 
 private:

@@ -35,8 +35,9 @@ TForm12::TForm12(Services &services, GameWindows &windows, QWidget *parent)
     Image1->setScaledContents(true);
     Image1->setPixmap(picture);
     if (!picture.isNull()) {
-        // Black is the see-through colour: the window takes the shape of its picture.
-        setMask(picture.scaled(size()).createMaskFromColor(Qt::black, Qt::MaskOutColor));
+        // Black is the see-through colour: the window takes the shape of its picture. (The
+        // bitmap's set bits are the pixels that differ from the colour, whatever the mode's name.)
+        setMask(picture.scaled(size()).createMaskFromColor(Qt::black, Qt::MaskInColor));
     }
 
     ScrollingCredits1 = new ScrollingCredits(40, this);
@@ -53,7 +54,7 @@ TForm12::TForm12(Services &services, GameWindows &windows, QWidget *parent)
 
     progress = new QProgressBar(this);
     progress->setObjectName(QStringLiteral("progress"));
-    progress->setGeometry((473 - 393) / 2, 8, 393, 17);
+    progress->setGeometry((473 - 393) / 2, 10, 393, 17);
     progress->setRange(0, 100);
     progress->setValue(0);
     progress->setTextVisible(true);
@@ -61,8 +62,9 @@ TForm12::TForm12(Services &services, GameWindows &windows, QWidget *parent)
     progress->setFont(WindowLook::tahoma(11, true));
     progress->setAccessibleName(QStringLiteral("Ładowanie pytań"));
     progress->setStyleSheet(QStringLiteral(
-        "QProgressBar { background: rgb(192,220,192); border: 1px solid black; color: black; }"
-        "QProgressBar::chunk { background: rgb(0,0,128); }"));
+        "QProgressBar { background: rgb(192,220,192); border: 1px solid black; color: black;"
+        " font: bold 11px \"Tahoma\"; }"
+        "QProgressBar::chunk { background: rgb(240,200,80); }"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -32,6 +32,10 @@ void pathRow(QWidget *page, int top, const QString &caption, QLabel **label, QLi
     (*edit)->setObjectName(editName);
     (*edit)->setGeometry(16, top + 20, 420, 24);
     (*edit)->setEnabled(false);
+    // Disabled so only the chooser changes it, yet the path must stay readable.
+    QPalette readable = (*edit)->palette();
+    readable.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
+    (*edit)->setPalette(readable);
     (*edit)->setAccessibleName(caption);
     (*label)->setBuddy(*edit);
     *chooser = new QPushButton(QIcon(QStringLiteral(":/images/folder.png")), QString(), page);

@@ -10,6 +10,7 @@
 
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -60,10 +61,10 @@ TForm6::TForm6(Services &services, GameWindows &windows, QWidget *parent)
     setFixedSize(356, 507);
     setFont(WindowLook::tahoma(11));
 
-    Panel1 = new QWidget(this);
+    Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 356, 507);
-    WindowLook::skyBlueBackground(Panel1);
+    WindowLook::borderedPanel(Panel1);
 
     Label1 = new QLabel(QStringLiteral("Tabela wyników"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -73,8 +74,8 @@ TForm6::TForm6(Services &services, GameWindows &windows, QWidget *parent)
 
     const int top = 74;
     const int height = 21 * 17 + 4;
-    FlatListBox4 = makeList(Panel1, QStringLiteral("FlatListBox4"), QRect(12, top, 46, height), Qt::AlignRight);
-    FlatListBox1 = makeList(Panel1, QStringLiteral("FlatListBox1"), QRect(62, top, 140, height), Qt::AlignLeft);
+    FlatListBox4 = makeList(Panel1, QStringLiteral("FlatListBox4"), QRect(12, top, 50, height), Qt::AlignRight);
+    FlatListBox1 = makeList(Panel1, QStringLiteral("FlatListBox1"), QRect(68, top, 134, height), Qt::AlignLeft);
     FlatListBox2 = makeList(Panel1, QStringLiteral("FlatListBox2"), QRect(206, top, 96, height), Qt::AlignRight);
     FlatListBox3 = makeList(Panel1, QStringLiteral("FlatListBox3"), QRect(306, top, 38, height), Qt::AlignLeft);
     FlatListBox4->setAccessibleName(QStringLiteral("Miejsce"));

@@ -51,6 +51,11 @@ QStringList lines(const QPlainTextEdit *memo)
     return memo->toPlainText().split(QLatin1Char('\n'));
 }
 
+QStringList lines(const QTextEdit *memo)
+{
+    return memo->toPlainText().split(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TestInfoWindows : public QObject
@@ -120,6 +125,9 @@ void TestInfoWindows::splash()
     if (bankPresent)
         writeBank(f, 4);
     TForm12 w(f.s.services, f.windows);
+    // Black pixels are see-through: the picture's black corner is outside the window's shape.
+    QVERIFY(!w.mask().contains(QPoint(0, 0)));
+    QVERIFY(w.mask().contains(QPoint(236, 78)));
     QCOMPARE(w.Timer1->interval(), 300);
     QVERIFY(w.Timer1->isActive());
     QCOMPARE(w.progress->value(), 0);
@@ -222,8 +230,14 @@ void TestInfoWindows::newerVersion()
     QCOMPARE(text[10], QString(24, QLatin1Char(' ')));
     QCOMPARE(text[11], QString(24, QLatin1Char(' ')) + QStringLiteral("Kliknij na przycisk  SPRAWDŹ"));
     QVERIFY(w.Memo1->isReadOnly());
+    w.Memo1->ensurePolished();
     QCOMPARE(w.Memo1->palette().color(QPalette::Text), QColor(Qt::red));
     QVERIFY(w.Memo1->font().bold());
+    // Every line fits the memo without wrapping or clipping.
+    const QFontMetrics metrics(w.Memo1->font());
+    for (const QString &line : text)
+        QVERIFY2(metrics.horizontalAdvance(line) < w.Memo1->viewport()->width() - 8, qPrintable(line));
+    QVERIFY(metrics.lineSpacing() * 12 < w.Memo1->viewport()->height());
     QCOMPARE(w.SpeedButton1->text(), QStringLiteral("Sprawdź"));
 
     f.s.modal.queue(QStringLiteral("TForm10"), [&](QDialog *) { w.SpeedButton1->click(); });
@@ -252,6 +266,11 @@ void TestInfoWindows::shortcuts()
     }
     QCOMPARE(w.Memo1->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
              Qt::AlignRight);
+    w.Memo1->ensurePolished();
+    const QFontMetrics metrics(w.Memo1->font());
+    QVERIFY(qMax(metrics.lineSpacing(), 15) * 21 < w.Memo1->viewport()->height());
+    for (const QString &line : actions)
+        QVERIFY2(metrics.horizontalAdvance(line) < w.Memo1->viewport()->width() - 8, qPrintable(line));
     QVERIFY(w.Memo1->isReadOnly() && w.Memo2->isReadOnly());
     QCOMPARE(w.Memo1->focusPolicy(), Qt::NoFocus);
     QCOMPARE(w.BitBtn1->text(), QStringLiteral("&OK"));

@@ -122,18 +122,24 @@ def sunburst(width, height, cx, cy, light, dark, rays=20):
 
 
 def centre_picture():
-    w, h = 300, 200
-    im(*sunburst(w, h, 150, 78, "#C7DEF6", "#B3D2F3"),
-       "(", "-size", f"{w}x{h}", f"radial-gradient:rgba(255,255,255,0.85)-rgba(255,255,255,0)", ")",
+    # The main window stretches it over its middle panel, 493 x 140: drawn at that shape so
+    # that nothing is distorted.
+    w, h = 493, 140
+    im(*sunburst(w, h, 96, 70, "#C7DEF6", "#B3D2F3", rays=28),
+       "(", "-size", f"{w}x{w}", "radial-gradient:rgba(255,255,255,0.9)-rgba(255,255,255,0)",
+       "-crop", f"{w}x{h}+0+{(w - h) // 2}", "+repage", ")",
        "-compose", "Over", "-composite", tmp("centre_bg.png"))
-    motif_at(132, "motif132.png")
-    # A frame of navy and gold around the picture.
+    motif_at(124, "motif124.png")
     im(tmp("centre_bg.png"),
-       tmp("motif132.png"), "-geometry", "+84+4", "-compose", "Over", "-composite",
-       "-font", FONT_BOLD, "-pointsize", 30, "-kerning", -1, "-gravity", "north",
-       "-fill", "rgba(27,42,74,0.30)", "-annotate", "+2+144", "Marbelio",
-       "-fill", NAVY, "-annotate", "+0+142", "Marbelio",
-       "-gravity", "northwest", "-fill", "none",
+       tmp("motif124.png"), "-geometry", "+34+8", "-compose", "Over", "-composite",
+       "-font", FONT_BOLD, "-pointsize", 46, "-kerning", -1, "-gravity", "northwest",
+       "-fill", "rgba(27,42,74,0.30)", "-annotate", "+185+25", "Marbelio",
+       "-fill", NAVY, "-annotate", "+182+22", "Marbelio",
+       "-stroke", GOLD, "-strokewidth", 3, "-draw", "line 186,86 452,86", "-stroke", "none",
+       "-kerning", 0, "-font", FONT_BOLD, "-pointsize", 15, "-fill", NAVY_LIGHT,
+       "-annotate", "+186+96", "Sprawdź swoją wiedzę i wygraj!",
+       # a frame of navy and gold
+       "-fill", "none",
        "-stroke", GOLD, "-strokewidth", 2, "-draw", f"rectangle 4,4 {w - 5},{h - 5}",
        "-stroke", NAVY, "-strokewidth", 3, "-draw", f"rectangle 1,1 {w - 2},{h - 2}",
        "-alpha", "off", "-type", "TrueColor", "-strip",

@@ -11,6 +11,8 @@
 #include <windows.h>
 
 #include <cstring>
+#include <cwchar>
+#include <string>
 #endif
 
 // The file holds one line per item, in the manner of an exported registry:

@@ -99,5 +99,8 @@ void TForm12::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         WindowLook::centreOnScreen(this);
         FormActivate();
+        // A gauge that filled before the splash came up must still close it.
+        if (progress->value() == 100 && !Timer1->isActive())
+            Timer1->start();
     }
 }

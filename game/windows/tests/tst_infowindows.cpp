@@ -148,6 +148,14 @@ void TestInfoWindows::splash()
     QCOMPARE(f.s.modal.exec(&w), int(QDialog::Accepted));
     w.Timer1Timer();
     QCOMPARE(w.progress->value(), 100);
+    QVERIFY(!w.Timer1->isActive());
+    // Shown again with a full gauge, it closes at the next tick instead of staying up.
+    f.s.modal.queue(QStringLiteral("TForm12"), [&](QDialog *) {
+        QVERIFY(w.Timer1->isActive());
+        w.Timer1Timer();
+        QVERIFY(!w.isVisible());
+    });
+    QCOMPARE(f.s.modal.exec(&w), int(QDialog::Accepted));
 
     if (bankPresent) {
         QVERIFY(f.s.dialogs.shown.isEmpty());

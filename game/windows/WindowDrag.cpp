@@ -50,7 +50,8 @@ bool WindowDrag::eventFilter(QObject *watched, QEvent *event)
     const bool isList = qobject_cast<QAbstractScrollArea *>(control->parentWidget()) != nullptr
         && static_cast<QAbstractScrollArea *>(control->parentWidget())->viewport() == control;
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint point = mouse->position().toPoint();
         // A press that a child control left unhandled reaches its parent too: only a press

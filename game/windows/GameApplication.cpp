@@ -63,6 +63,7 @@ void GameApplication::createWindows()
     remember(m_windows.form11 = new TForm11(m_services, m_windows, main));
     remember(m_windows.form12 = new TForm12(m_services, m_windows, main));
     remember(m_windows.form13 = new TForm13(m_services, m_windows, main));
+    m_windows.form1->watchDialogs();
 }
 
 void GameApplication::runSplash()

@@ -22,6 +22,8 @@
 #include "wyniki.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -40,6 +42,7 @@
 #include <QStyleOption>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <functional>
 
@@ -167,6 +170,32 @@ QToolTip {
 )";
 
 }
+
+// Any dialog over the board (message boxes too) hands the keyboard back to it when it closes,
+// as a window manager would; without one the keys would go nowhere.
+class TForm1::DialogWatcher : public QObject
+{
+public:
+    explicit DialogWatcher(TForm1 *board)
+        : QObject(board)
+        , m_board(board)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Hide)
+            return false;
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (dialog && dialog->isWindow() && dialog->parentWidget() && dialog->parentWidget()->window() == m_board)
+            QTimer::singleShot(0, m_board, &TForm1::dialogClosed);
+        return false;
+    }
+
+private:
+    TForm1 *m_board;
+};
 
 TForm1::TForm1(Services &services, GameWindows &windows, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -439,7 +468,7 @@ void TForm1::buildCommands()
     entry(game, &Rozpocznijnowgr1, "Rozpocznijnowgr1", QStringLiteral("&Rozpocznij nową grę"), {QKeySequence(Qt::Key_R)},
           &TForm1::Rozpocznijnowgr1Click);
     entry(game, &Losowanie1, "Losowanie1", QStringLiteral("&Losowanie"),
-          {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, &TForm1::Losowanie1Click);
+          {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)}, &TForm1::Losowanie1Click);
     entry(game, &Rezygnacja1, "Rezygnacja1", QStringLiteral("R&ezygnacja"), {QKeySequence(Qt::Key_Escape)},
           &TForm1::Rezygnacja1Click);
     game->addSeparator();
@@ -616,11 +645,8 @@ void TForm1::FormActivate()
         [this] { ukryj(); },
         [this] { FlatMemo1->setPlainText(startPrompt()); },
         [this] {
-            for (QWidget *control : findChildren<QWidget *>()) {
-                if (!control->toolTip().isEmpty() || control == Label6 || control == Label7 || control == Label8
-                    || control == Label10)
-                    control->setToolTipDuration(100000);
-            }
+            for (QWidget *control : findChildren<QWidget *>())
+                control->setToolTipDuration(100000);
         },
         [this] {
             if (m_windows.form9)
@@ -826,6 +852,22 @@ void TForm1::Oprogramie1Click()
 void TForm1::Stronainternetowa1Click()
 {
     openMakerPage();
+}
+
+void TForm1::watchDialogs()
+{
+    if (!m_dialogWatcher) {
+        m_dialogWatcher = new DialogWatcher(this);
+        qApp->installEventFilter(m_dialogWatcher);
+    }
+}
+
+void TForm1::dialogClosed()
+{
+    // Asked of the platform window directly: the toolkit may count the board as active already
+    // while the system's keyboard focus went nowhere.
+    if (isVisible() && !isMinimized() && !QApplication::activeModalWidget() && windowHandle())
+        windowHandle()->requestActivate();
 }
 
 void TForm1::syncCommands()

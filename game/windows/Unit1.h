@@ -107,6 +107,9 @@ public:
     void Stronainternetowa1Click();
     // Brings the commands' enabled states in line with the buttons.
     void syncCommands();
+    // The dialogs owned by this window give the keyboard back to it when they close.
+    void watchDialogs();
+    void dialogClosed();
 
     // Band 1
     QFrame *Panel1 = nullptr;
@@ -215,6 +218,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    class DialogWatcher;
     void buildBands();
     void buildCommands();
     void settingsPage(int page);
@@ -228,4 +232,5 @@ private:
     bool m_activated = false;
     bool m_closing = false;
     bool m_shownOnce = false;
+    DialogWatcher *m_dialogWatcher = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "WindowDrag.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QLabel>
@@ -37,17 +38,16 @@ TForm7::TForm7(Services &services, GameWindows &windows, QWidget *parent)
     setFixedSize(281, 137);
     setFont(tahoma(11));
     setStyleSheet(QStringLiteral(
-        "TForm7, QWidget#Panel1 { background-color: rgb(166, 202, 240); }"
-        "TForm7 { border: 1px solid rgb(70, 100, 140); }"
+        "TForm7 { background-color: rgb(166, 202, 240); }"
+        "QFrame#Panel1 { background-color: rgb(166, 202, 240); border: 2px solid rgb(70, 100, 140); }"
         "QGroupBox { border: 1px solid rgb(90, 120, 160); border-radius: 2px; }"
         "QLineEdit { background-color: white; border: 1px solid black; padding: 1px 3px; }"
         "QPushButton { background-color: rgb(166, 202, 240); border: 1px solid black; padding: 2px 6px; }"
         "QPushButton:hover { background-color: rgb(190, 218, 246); }"
         "QPushButton:focus, QPushButton:pressed { background-color: white; }"));
 
-    Panel1 = new QWidget(this);
+    Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAttribute(Qt::WA_StyledBackground);
     Panel1->setGeometry(0, 0, 281, 137);
 
     GroupBox1 = new QGroupBox(Panel1);

@@ -102,11 +102,16 @@ void TForm1::FlatSpeedButton5Click()
             throw std::runtime_error("no category dialog");
         form3->announce(name);
     } catch (...) {
+        flatprogressbar1->setValue(0);
         m_services.dialogs.message(this, Dialogs::Icon::Error, RoadTexts::unknownErrorCaption(),
                                    RoadTexts::unknownErrorText(), QMessageBox::Ok);
+        // The player may draw again rather than be left with resignation as the only way on.
+        setPhase(GamePhase::AwaitingDraw);
         return;
     }
     m_services.modal.exec(form3);
+    // The dialogs had the keyboard; the answer keys belong to this window again.
+    activateWindow();
 }
 
 void TForm1::odpowiedz1Click()
@@ -199,6 +204,9 @@ void TForm1::Zapiszpytanie1Click()
     }
     Dialogs::FileRequest request;
     request.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A documents folder that does not exist would be taken for a file name.
+    if (!QDir(request.directory).exists())
+        request.directory = QDir::homePath();
     request.filter = QStringLiteral("Plik tekstowy (*.txt);;Wszystkie pliki (*)");
     const QString path = m_services.dialogs.saveFile(this, request);
     if (path.isEmpty())

@@ -4,6 +4,7 @@
 #include "CategoryDraw.h"
 #include "CategoryTable.h"
 #include "Dialogs.h"
+#include "DialogFrame.h"
 #include "GameWindows.h"
 #include "ModalRunner.h"
 #include "RoadTexts.h"
@@ -118,6 +119,12 @@ void TForm2::showEvent(QShowEvent *event)
 }
 
 // Enter is OK; Escape must not close it: there is no way back once a change was asked for.
+void TForm2::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    paintDialogFrame(this);
+}
+
 void TForm2::keyPressEvent(QKeyEvent *event)
 {
     event->accept();

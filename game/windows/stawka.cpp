@@ -2,6 +2,7 @@
 
 #include "CategoryTable.h"
 #include "Dialogs.h"
+#include "DialogFrame.h"
 #include "GameWindows.h"
 #include "RoadTexts.h"
 #include "Services.h"
@@ -169,6 +170,12 @@ void TForm4::showEvent(QShowEvent *event)
 
 // Enter anywhere accepts (the first stake's field is disabled and never has the focus).
 // Escape must not close the dialog: it is left only through an accepted stake.
+void TForm4::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    paintDialogFrame(this);
+}
+
 void TForm4::keyPressEvent(QKeyEvent *event)
 {
     event->accept();

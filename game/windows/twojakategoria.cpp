@@ -1,6 +1,7 @@
 #include "twojakategoria.h"
 
 #include "CategoryDraw.h"
+#include "DialogFrame.h"
 #include "GameWindows.h"
 #include "ModalRunner.h"
 #include "Services.h"
@@ -125,6 +126,12 @@ void TForm3::showEvent(QShowEvent *event)
 
 // Only the dialog's own keys: Enter and a lower-case n keep the category, t changes it while a
 // change is offered. Escape must not close it: the stake is the only way out.
+void TForm3::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    paintDialogFrame(this);
+}
+
 void TForm3::keyPressEvent(QKeyEvent *event)
 {
     event->accept();

@@ -48,6 +48,7 @@ private slots:
     void resignation();
     void categoryChanges();
     void dialogsKeys();
+    void drawFailure();
     void countdown();
     void deletionShiftsTheNextQuestion();
     void emptyCategory();
@@ -528,6 +529,25 @@ void TestRoad::dialogsKeys()
     f.queueStake(QString());
     f.form1->FlatSpeedButton5Click();
     QCOMPARE(f.s.modal.opened, (QList<QString>{"TForm7", "TForm3", "TForm4"}));
+    QCOMPARE(f.form1->phase(), GamePhase::Answering);
+}
+
+// Without its dialog the draw cannot go on: it says so and lets the player draw again.
+void TestRoad::drawFailure()
+{
+    RoadFixture f;
+    f.newGame();
+    f.windows.form3 = nullptr;
+    f.form1->FlatSpeedButton5Click();
+    QCOMPARE(f.s.dialogs.shown.size(), 1);
+    QCOMPARE(f.s.dialogs.shown[0].text, QStringLiteral("Wystąpił nieznany błąd"));
+    QCOMPARE(f.s.dialogs.shown[0].caption, QStringLiteral("Błąd"));
+    QCOMPARE(f.s.dialogs.shown[0].icon, Dialogs::Icon::Error);
+    QCOMPARE(f.form1->phase(), GamePhase::AwaitingDraw);
+    f.windows.form3 = f.form3.get();
+    f.queueKeep();
+    f.queueStake(QString());
+    f.form1->FlatSpeedButton5Click();
     QCOMPARE(f.form1->phase(), GamePhase::Answering);
 }
 

@@ -4,6 +4,11 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace WindowLook {
@@ -31,6 +36,28 @@ void borderedPanel(QWidget *panel)
     panel->setAttribute(Qt::WA_StyledBackground);
     panel->setStyleSheet(QStringLiteral("#%1 { background-color: rgb(166, 202, 240); border: 1px solid rgb(70, 100, 140); }")
                              .arg(panel->objectName()));
+}
+
+void keepLineSpacing(QTextEdit *edit)
+{
+    QTextDocument *document = edit->document();
+    auto apply = [document] {
+        static bool applying = false;
+        if (applying)
+            return;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().lineHeightType() == QTextBlockFormat::ProportionalHeight)
+                continue;
+            applying = true;
+            QTextCursor cursor(block);
+            QTextBlockFormat format;
+            format.setLineHeight(130, QTextBlockFormat::ProportionalHeight);
+            cursor.mergeBlockFormat(format);
+            applying = false;
+        }
+    };
+    apply();
+    QObject::connect(document, &QTextDocument::contentsChanged, edit, apply);
 }
 
 void centreOnScreen(QWidget *window)

@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+class QTextEdit;
 class QWidget;
 
 // Small shared touches of the auxiliary windows' look.
@@ -13,6 +14,9 @@ void skyBlueBackground(QWidget *widget);
 // The sky-blue panel that fills a borderless window, with a thin edge so the window stands out
 // from the one beneath it.
 void borderedPanel(QWidget *panel);
+// Keeps the lines of a memo apart: the bundled Tahoma declares a line height smaller than its
+// Polish letters (ę, ą, Ś), so lines set at the font's own spacing overlap.
+void keepLineSpacing(QTextEdit *edit);
 // Centres a top-level window on the screen it is on (or the primary one).
 void centreOnScreen(QWidget *window);
 }

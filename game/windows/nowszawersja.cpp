@@ -5,7 +5,7 @@
 #include "Unit1.h"
 #include "WindowLook.h"
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -23,19 +23,21 @@ TForm10::TForm10(Services &services, GameWindows &windows, QWidget *parent)
     setFixedSize(354, 188);
     setFont(WindowLook::tahoma(11));
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new QTextEdit(this);
+    Memo1->setAcceptRichText(false);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(6, 4, 342, 150);
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setFont(WindowLook::tahoma(kFontPixels, true));
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setLineWrapMode(QTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFocusPolicy(Qt::NoFocus);
+    WindowLook::keepLineSpacing(Memo1);
     Memo1->setAccessibleName(windowTitle());
     Memo1->setStyleSheet(QStringLiteral(
-        "QPlainTextEdit { border: none; background: transparent; color: red; font: bold %1px \"Tahoma\"; }")
+        "QTextEdit { border: none; background: transparent; color: red; font: bold %1px \"Tahoma\"; }")
                              .arg(kFontPixels));
     Memo1->viewport()->setAutoFillBackground(false);
     Memo1->setPlainText(noticeLines().join(QLatin1Char('\n')));

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 struct Services;
 struct GameWindows;
@@ -17,7 +17,7 @@ public:
     static QStringList noticeLines();
     void SpeedButton1Click();
 
-    QPlainTextEdit *Memo1 = nullptr;
+    QTextEdit *Memo1 = nullptr;
     QPushButton *SpeedButton1 = nullptr;
 
 private:

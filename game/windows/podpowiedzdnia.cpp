@@ -12,7 +12,7 @@
 #include <QHideEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -44,12 +44,14 @@ TForm13::TForm13(Services &services, GameWindows &windows, QWidget *parent)
     Label1->setFont(WindowLook::tahoma(21, false, true));
     Label1->setGeometry(54, 8, 280, 36);
 
-    richedit1 = new QPlainTextEdit(Panel1);
+    richedit1 = new QTextEdit(Panel1);
+    richedit1->setAcceptRichText(false);
     richedit1->setObjectName(QStringLiteral("richedit1"));
     richedit1->setGeometry(10, 52, 236, 118);
     richedit1->setReadOnly(true);
     richedit1->setFont(WindowLook::tahoma(12));
     richedit1->setFrameShape(QFrame::NoFrame);
+    WindowLook::keepLineSpacing(richedit1);
     richedit1->setAccessibleName(QStringLiteral("Podpowiedź dnia"));
     QPalette memo = richedit1->palette();
     memo.setColor(QPalette::Base, Colors::skyBlue());

@@ -7,7 +7,7 @@
 
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 class QWidget;
 struct Services;
@@ -31,7 +31,7 @@ public:
     QWidget *Panel1 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;
-    QPlainTextEdit *richedit1 = nullptr;
+    QTextEdit *richedit1 = nullptr;
     QPushButton *FlatSpeedButton2 = nullptr;
     QPushButton *FlatSpeedButton1 = nullptr;
     QCheckBox *nie = nullptr;

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QToolTip>
 
 int main(int argc, char *argv[])
 {
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     QApplication::setFont(font);
+    QToolTip::setFont(font);
 
     RealDialogs dialogs;
     RealModalRunner modal;

@@ -41,6 +41,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QUrl>
 #include <QWindow>
 
@@ -185,6 +187,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::ToolTip)
+            return showHint(qobject_cast<QWidget *>(watched), static_cast<QHelpEvent *>(event));
         if (event->type() != QEvent::Hide)
             return false;
         auto *dialog = qobject_cast<QDialog *>(watched);
@@ -194,6 +198,24 @@ protected:
     }
 
 private:
+    // Hints of the board are balloons at most 250 pixels wide: a long one wraps.
+    bool showHint(QWidget *control, QHelpEvent *event)
+    {
+        if (!control || control->window() != m_board)
+            return false;
+        m_board->hoverHint(control);
+        const QString hint = control->toolTip();
+        if (hint.isEmpty() || QFontMetrics(QToolTip::font()).horizontalAdvance(hint) <= kHintWidth)
+            return false;
+        QToolTip::showText(event->globalPos(),
+                           QStringLiteral("<table width=\"%1\"><tr><td>%2</td></tr></table>")
+                               .arg(kHintWidth)
+                               .arg(hint.toHtmlEscaped()),
+                           control, QRect(), control->toolTipDuration());
+        return true;
+    }
+
+    static constexpr int kHintWidth = 240;
     TForm1 *m_board;
 };
 
@@ -886,6 +908,10 @@ void TForm1::syncCommands()
 
 void TForm1::hoverHint(QWidget *control)
 {
+    const QList<QWidget *> hovered = {Label6, Label7, Label8, Label10, Label13,
+                                      odpowiedz1, odpowiedz2, odpowiedz3, odpowiedz4};
+    if (!hovered.contains(control))
+        return;
     for (int i = 0; i < 4; ++i) {
         if (control == answerButtons()[i]) {
             control->setToolTip(m_answerCaptions[i]);
@@ -916,9 +942,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
     case QEvent::Enter:
     case QEvent::ToolTip:
-        if (control != FlatSpeedButton8 && control != FlatSpeedButton5 && control != FlatSpeedButton7
-            && control != FlatSpeedButton2)
-            hoverHint(control);
+        hoverHint(control);
         break;
     default:
         break;

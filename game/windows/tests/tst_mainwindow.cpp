@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <stdexcept>
 
@@ -499,6 +501,14 @@ void TestMainWindow::longAndAmpersandAnswers()
     QCoreApplication::sendEvent(w->odpowiedz1, &enter);
     QCOMPARE(w->odpowiedz1->toolTip(), longAnswer);
     QCOMPARE(accessibleName(w->odpowiedz1), longAnswer);
+
+    // Its balloon wraps at 240 pixels.
+    QHelpEvent help(QEvent::ToolTip, QPoint(3, 3), w->odpowiedz1->mapToGlobal(QPoint(3, 3)));
+    QCoreApplication::sendEvent(w->odpowiedz1, &help);
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().startsWith(QStringLiteral("<table width=\"240\">")));
+    QVERIFY(QToolTip::text().contains(longAnswer.toHtmlEscaped()));
+    QToolTip::hideText();
 
     // An ampersand is a letter of the answer, not an access key.
     QCOMPARE(w->odpowiedz2->text(), QStringLiteral("Simon && Garfunkel"));

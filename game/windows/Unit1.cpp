@@ -350,6 +350,8 @@ void TForm1::buildBands()
         (*answer.button)->setEnabled(false);
         (*answer.button)->setAccessibleDescription(QStringLiteral("Odpowiedź ") + QLatin1Char(answer.text[0]));
     }
+    for (int i = 0; i < 4; ++i)
+        setAnswerCaption(i, QString());
 
     Panel2 = new QFrame(Panel1);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -588,7 +590,8 @@ void TForm1::setAnswerCaption(int index, const QString &text)
     }
     button->setFont(font);
     button->setText(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    button->setAccessibleName(text);
+    // Empty, the button still says which answer it is.
+    button->setAccessibleName(text.isEmpty() ? button->accessibleDescription() : text);
 }
 
 void TForm1::ukryj()

@@ -531,6 +531,7 @@ void TestMainWindow::accessibleNames()
         {w->Label2, QStringLiteral("Twoje konto:")},
         {w->Label14, QStringLiteral("Kategoria :")},
         {f.form7->Edit971, QStringLiteral("Imię gracza")},
+        {w->odpowiedz3, QStringLiteral("Odpowiedź C")},
     };
     for (const auto &[control, name] : expected)
         QCOMPARE(accessibleName(control), name);

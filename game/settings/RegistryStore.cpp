@@ -196,12 +196,16 @@ public:
         QByteArray content;
         for (const Line &line : m_lines) {
             content += line.raw;
-            content += '\n';
+            // A kept line that itself ends in CR needs a CR of its own before the LF, or the
+            // reader's chop of one CR would change it.
+            content += line.raw.endsWith('\r') ? "\r\n" : "\n";
         }
         if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
             return false;
         QSaveFile file(m_path);
-        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+        // flush() first: commit() does not notice that writing out the buffer failed.
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush()
+               && file.commit();
     }
 
     // The line of the key's first section, or -1.

@@ -221,7 +221,9 @@ bool writeCategoryNames(const QString &rootDir, QString *error)
 {
     QSaveFile file(QDir(rootDir).filePath(QStringLiteral("kategorie.bob")));
     const QByteArray content = categoryNamesContent();
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    // flush() first: commit() does not notice that writing out the buffer failed.
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()
+        || !file.commit()) {
         if (error)
             *error = file.fileName() + QStringLiteral(": ") + file.errorString();
         return false;

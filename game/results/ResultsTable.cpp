@@ -32,7 +32,9 @@ bool writeColumn(const QString &path, const QStringList &column, QString *error)
         content += "\r\n";
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    // flush() first: commit() does not notice that writing out the buffer failed.
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()
+        || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

@@ -223,7 +223,8 @@ void TForm1::Zapiszpytanie1Click()
     }
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Cp1250::encode(text)) < 0 || !file.commit()) {
+    // flush() first: commit() does not notice that writing out the buffer failed.
+    if (!file.open(QIODevice::WriteOnly) || file.write(Cp1250::encode(text)) < 0 || !file.flush() || !file.commit()) {
         m_services.dialogs.message(this, Dialogs::Icon::Error, caption,
                                    QStringLiteral("Nie można zapisać pliku \"%1\".\n%2")
                                        .arg(QDir::toNativeSeparators(path), file.errorString()),

@@ -41,7 +41,9 @@ QString GameApplication::title()
 
 void GameApplication::setTitle()
 {
-    QGuiApplication::setApplicationDisplayName(title());
+    // The name, not the display name: Qt would add a display name to every window's title bar,
+    // and the dialogs' captions must read exactly as they are.
+    QCoreApplication::setApplicationName(title());
 }
 
 void GameApplication::createWindows()

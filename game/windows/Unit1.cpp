@@ -14,6 +14,7 @@
 #include "TipOfDay.h"
 #include "Unit7.h"
 #include "WindowDrag.h"
+#include "WindowLook.h"
 #include "about.h"
 #include "nowszawersja.h"
 #include "podpowiedzdnia.h"
@@ -34,7 +35,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -104,10 +105,12 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     return button;
 }
 
-QPlainTextEdit *makeMemo(QWidget *parent, const char *name, const QString &hint, const QRect &geometry,
+QTextEdit *makeMemo(QWidget *parent, const char *name, const QString &hint, const QRect &geometry,
                          const QFont &font)
 {
-    auto *memo = new QPlainTextEdit(parent);
+    auto *memo = new QTextEdit(parent);
+    memo->setAcceptRichText(false);
+    WindowLook::keepLineSpacing(memo);
     memo->setObjectName(QLatin1String(name));
     memo->setGeometry(geometry);
     memo->setReadOnly(true);
@@ -154,7 +157,7 @@ QPushButton:focus, QPushButton:pressed { background-color: white; }
 QPushButton:disabled { color: rgb(105, 120, 140); border-color: rgb(90, 110, 135); }
 QPushButton#odpowiedz1, QPushButton#odpowiedz2, QPushButton#odpowiedz3, QPushButton#odpowiedz4 { color: red; }
 QPushButton#mxFlatSpeedButton1, QPushButton#mxFlatSpeedButton3 { padding: 0; }
-QPlainTextEdit { background-color: rgb(166, 202, 240); border: 1px solid black; }
+QTextEdit#FlatMemo1, QTextEdit#gracz { background-color: rgb(166, 202, 240); border: 1px solid black; }
 QFrame#Panel2 { background-color: rgb(166, 202, 240); border: 1px solid rgb(90, 120, 160); }
 QProgressBar {
     border: 1px solid black;

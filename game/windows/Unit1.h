@@ -13,7 +13,7 @@ class QFrame;
 class QGroupBox;
 class QListWidget;
 class QMenu;
-class QPlainTextEdit;
+class QTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -124,10 +124,10 @@ public:
     QLabel *Label13 = nullptr;
     // Band 3
     QLabel *Label1 = nullptr;
-    QPlainTextEdit *FlatMemo1 = nullptr;
+    QTextEdit *FlatMemo1 = nullptr;
     // Band 4
     QLabel *Label11 = nullptr;
-    QPlainTextEdit *gracz = nullptr;
+    QTextEdit *gracz = nullptr;
     QLabel *Label19 = nullptr;
     QLabel *Label20 = nullptr;
     // Band 5

@@ -6,6 +6,7 @@
 #include "ScrollingText.h"
 #include "Services.h"
 #include "Unit1.h"
+#include "Cp1250Validator.h"
 #include "WindowDrag.h"
 
 #include <QFrame>
@@ -62,6 +63,8 @@ TForm7::TForm7(Services &services, GameWindows &windows, QWidget *parent)
     Edit971 = new QLineEdit(GroupBox1);
     Edit971->setObjectName(QStringLiteral("Edit971"));
     Edit971->setFont(tahoma(13));
+    // Only what the results file can store may be typed or pasted.
+    Edit971->setValidator(new Cp1250Validator(Edit971));
     Edit971->setGeometry(12, 34, 237, 26);
     Label1->setBuddy(Edit971);
     Edit971->setAccessibleName(QStringLiteral("Imię gracza"));

@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -32,7 +32,7 @@ QString captionOf(QWidget *widget)
         return label->text();
     if (auto *button = qobject_cast<QPushButton *>(widget))
         return button->text();
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(widget))
+    if (auto *memo = qobject_cast<QTextEdit *>(widget))
         return memo->toPlainText();
     if (auto *group = qobject_cast<QGroupBox *>(widget))
         return group->title();

@@ -12,7 +12,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -133,7 +133,7 @@ void TestStartup::startUpInOrder()
     };
 
     f.game->start(Qt::WindowNoState);
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Marbelio v1.0"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Marbelio v1.0"));
     QVERIFY(bankLoadedInSplash);
     QVERIFY(mainHiddenDuringSplash);
     QVERIFY(closesAtTheTenthTick);
@@ -465,7 +465,7 @@ void TestStartup::dragging()
     top->move(100, 100);
     QWidget *target = top->findChild<QWidget *>(control);
     QVERIFY(target);
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(target))
+    if (auto *memo = qobject_cast<QTextEdit *>(target))
         target = memo->viewport();
     const QPoint before = top->pos();
     QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, at);

@@ -17,7 +17,8 @@ fi
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DMARBELIO_FUZZ=ON -DMARBELIO_SANITIZE=ON -DMARBELIO_BUILD_TESTS=OFF
 cmake --build build-fuzz --target "fuzz_$target"
-mkdir -p "build-fuzz/corpus/$target"
+mkdir -p "build-fuzz/corpus/$target" build-fuzz/artifacts
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 exec "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
+  -artifact_prefix="build-fuzz/artifacts/$target-" \
   "build-fuzz/corpus/$target" "fuzz/corpus/$target"

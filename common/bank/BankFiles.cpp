@@ -26,7 +26,9 @@ const QString kNewSuffix = QStringLiteral(".new");
 const QString kCommitSuffix = QStringLiteral(".commit");
 const QString kCommitTempSuffix = QStringLiteral(".commit.tmp");
 
-bool syncFile(QFile &file)
+} // namespace
+
+bool syncToDisk(QFileDevice &file)
 {
     if (!file.flush())
         return false;
@@ -36,6 +38,8 @@ bool syncFile(QFile &file)
     return ::fsync(file.handle()) == 0;
 #endif
 }
+
+namespace {
 
 // Makes renames in the folder durable; Windows has no folder handle to flush this way.
 void syncDir(const QString &dir)
@@ -56,7 +60,7 @@ QString writeDurably(const QString &path, const QByteArray &content)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return path + QStringLiteral(": ") + file.errorString();
-    if (file.write(content) != content.size() || !syncFile(file)) {
+    if (file.write(content) != content.size() || !syncToDisk(file)) {
         const QString error = path + QStringLiteral(": ") + file.errorString();
         file.close();
         return error;
@@ -221,8 +225,7 @@ bool writeCategoryNames(const QString &rootDir, QString *error)
 {
     QSaveFile file(QDir(rootDir).filePath(QStringLiteral("kategorie.bob")));
     const QByteArray content = categoryNamesContent();
-    // flush() first: commit() does not notice that writing out the buffer failed.
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !syncToDisk(file)
         || !file.commit()) {
         if (error)
             *error = file.fileName() + QStringLiteral(": ") + file.errorString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QList>
 #include <QString>
 
@@ -27,6 +28,10 @@ void recoverPending(const QString &settingDir);
 // Writes "kategorie.bob" (the fifteen display names, each followed by CR LF) into rootDir.
 bool writeCategoryNames(const QString &rootDir, QString *error = nullptr);
 QByteArray categoryNamesContent();
+
+// Writes out the buffer and makes the content durable; false when either fails. QSaveFile's
+// commit() notices neither, so a save calls this before it.
+bool syncToDisk(QFileDevice &file);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool readWhole(const QString &path, QByteArray *content, QString *error = nullptr);

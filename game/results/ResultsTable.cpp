@@ -32,9 +32,8 @@ bool writeColumn(const QString &path, const QStringList &column, QString *error)
         content += "\r\n";
     }
     QSaveFile file(path);
-    // flush() first: commit() does not notice that writing out the buffer failed.
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()
+        || !BankFiles::syncToDisk(file) || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

@@ -1,5 +1,7 @@
 #include "UserRegistry.h"
 
+#include "BankFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -203,9 +205,8 @@ public:
         if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
             return false;
         QSaveFile file(m_path);
-        // flush() first: commit() does not notice that writing out the buffer failed.
-        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush()
-               && file.commit();
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
+               && BankFiles::syncToDisk(file) && file.commit();
     }
 
     // The line of the key's first section, or -1.

@@ -193,6 +193,7 @@ QList<WritePath> writePaths()
 struct Outcome
 {
     bool injected = false;  // a fault was actually met
+    QString target;         // the file or folder of the call that failed
     int exitCode = -1;      // -1: killed
 };
 
@@ -283,7 +284,7 @@ private:
     Outcome runStraced(const WritePath &path, const Fault &fault, const QString &root, int point)
     {
         const QString log = root + ".strace";
-        QStringList args{"-f", "-o", log, "-e", "trace=" + fault.syscalls, "-e",
+        QStringList args{"-f", "-y", "-o", log, "-e", "trace=" + fault.syscalls, "-e",
                          "inject=" + fault.syscalls + ":" + fault.action + ":when=" + QString::number(point)};
         args += path.childArgs(root);
         QProcess process;
@@ -296,6 +297,11 @@ private:
         const QByteArray trace = BankFixture::read(log);
         QFile::remove(log);
         outcome.injected = trace.contains("(INJECTED)") || trace.contains("killed by SIGKILL");
+        for (const QByteArray &line : trace.split('\n')) {
+            const qsizetype open = line.indexOf('<');
+            if (line.contains("(INJECTED)") && open >= 0)
+                outcome.target = QString::fromLocal8Bit(line.mid(open + 1, line.indexOf('>', open) - open - 1));
+        }
         const bool killed = trace.contains("killed by SIGKILL") || process.exitStatus() != QProcess::NormalExit;
         outcome.exitCode = killed ? -1 : process.exitCode();
         return outcome;
@@ -408,6 +414,12 @@ private slots:
             const QString problem = judge(path, oldFiles, newFiles, root, outcome);
             if (!problem.isEmpty())
                 damage.append(QStringLiteral("point %1: %2").arg(point).arg(problem));
+            // A refused write or flush is a failure, whatever the file holds afterwards.
+            // Flushing a folder and writing the lock's owner are best effort: not counted.
+            const bool bestEffort = QFileInfo(outcome.target).isDir() || outcome.target.endsWith(".lock");
+            if (fault.kind == Fault::Strace && fault.action.startsWith("error") && outcome.injected
+                && outcome.exitCode == 0 && !bestEffort)
+                damage.append(QStringLiteral("point %1: the failed call was reported as success").arg(point));
             if (fault.kind == Fault::ReadOnly && outcome.exitCode != 1)
                 damage.append(QStringLiteral("a read-only folder ended with %1").arg(outcome.exitCode));
         }

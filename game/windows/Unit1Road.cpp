@@ -186,6 +186,11 @@ void TForm1::losowanie()
         if (!QuestionDraw::losowanie(m_state, m_bank, m_services.random, m_services.clock,
                                      currentSettings(m_windows).kasujpytania))
             return;
+        // A line past the bank's 4,094 characters comes only from a damaged file; laying out
+        // megabytes of one line would freeze the window, so the question and the hint are cut.
+        constexpr qsizetype longestLine = 4094;
+        m_state.questionText.truncate(longestLine);
+        m_state.phoneAnswer.truncate(longestLine);
         showQuestion();
         for (int i = 0; i < 4; ++i)
             setAnswerCaption(i, m_state.answers[i]);

@@ -97,7 +97,6 @@ inline QByteArray lines(int count, const QByteArray &text)
 
 inline QList<Damage> damages()
 {
-    const QString sportAnswer = CategoryTable::fileName(2, CategoryTable::Answer1);
     const QString sportCorrect = CategoryTable::fileName(2, CategoryTable::Correct);
     QList<Damage> table;
     // Every category's question file, so that whatever the draw picks meets the damage.
@@ -107,13 +106,14 @@ inline QList<Damage> damages()
                           write(QDir(root).filePath(questionFile(c)), junk(3000, c + 1));
                   },
                   allQuestionFiles(), {}});
+    // The only question of every category, so that the draw shows it whatever it picks.
     table.append({"a 10 MB line",
-                  [sportAnswer](const QString &root, const QString &) {
-                      QFile file(QDir(root).filePath(sportAnswer));
-                      file.open(QIODevice::Append);
-                      file.write(QByteArray(10 * 1024 * 1024, 'x') + "\r\n");
+                  [](const QString &root, const QString &) {
+                      const QByteArray line = QByteArray(10 * 1024 * 1024, 'x') + "\r\n";
+                      for (int c = 0; c < CategoryTable::count; ++c)
+                          write(QDir(root).filePath(questionFile(c)), line);
                   },
-                  {sportAnswer}, {}});
+                  allQuestionFiles(), {}});
     table.append({"NUL bytes",
                   [](const QString &root, const QString &) {
                       for (int c = 0; c < CategoryTable::count; ++c) {

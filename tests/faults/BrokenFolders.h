@@ -87,6 +87,16 @@ inline QStringList allQuestionFiles()
     return names;
 }
 
+inline QStringList allFiles()
+{
+    QStringList all;
+    for (int c = 0; c < CategoryTable::count; ++c) {
+        for (int l = 0; l < CategoryTable::ListCount; ++l)
+            all.append(CategoryTable::fileName(c, CategoryTable::List(l)));
+    }
+    return all;
+}
+
 inline QByteArray lines(int count, const QByteArray &text)
 {
     QByteArray bytes;
@@ -141,13 +151,7 @@ inline QList<Damage> damages()
                       }
                   },
                   {}, {}});
-    table.last().touched = [] {
-        QStringList all;
-        for (int c = 0; c < CategoryTable::count; ++c)
-            for (int l = 0; l < CategoryTable::ListCount; ++l)
-                all.append(CategoryTable::fileName(c, CategoryTable::List(l)));
-        return all;
-    }();
+    table.last().touched = allFiles();
     table.append({"an empty setting folder",
                   [](const QString &root, const QString &) {
                       QDir(QDir(root).filePath("setting")).removeRecursively();

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTest>
 
 // The whole game over a damaged product folder: it starts, plays a question and is left with
@@ -80,6 +81,7 @@ private slots:
             });
             main->FlatSpeedButton5Click();
             QVERIFY(s.modal.opened.contains("TForm4"));
+            QVERIFY(main->FlatMemo1->toPlainText().size() <= 4094);
             QPushButton *answer = main->answerButtons()[0];
             if (answer->isEnabled())
                 answer->click();

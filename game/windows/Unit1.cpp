@@ -49,15 +49,9 @@
 
 #include <functional>
 
-namespace {
+using WindowLook::tahoma;
 
-QFont tahoma(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
+namespace {
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {

@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "Cp1250Validator.h"
 #include "WindowDrag.h"
+#include "WindowLook.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -19,15 +20,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
-namespace {
-QFont tahoma(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-}
+using WindowLook::tahoma;
 
 TForm7::TForm7(Services &services, GameWindows &windows, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)

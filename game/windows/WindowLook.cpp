@@ -43,7 +43,9 @@ void keepLineSpacing(QTextEdit *edit)
     QTextDocument *document = edit->document();
     auto apply = [document] {
         static bool applying = false;
-        if (applying)
+        // Qt lays out a long unbroken line with a set line height very slowly (minutes for a
+        // damaged bank line of 4,094 characters); such text is shown at the font's own spacing.
+        if (applying || document->characterCount() > 1000)
             return;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
             if (block.blockFormat().lineHeightType() == QTextBlockFormat::ProportionalHeight)

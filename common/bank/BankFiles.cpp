@@ -2,6 +2,7 @@
 
 #include "CategoryTable.h"
 #include "Cp1250.h"
+#include "LineList.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,12 +56,30 @@ void syncDir(const QString &dir)
 #endif
 }
 
-QString writeDurably(const QString &path, const QByteArray &content)
+bool writeLines(QFile &file, const LineList &lines)
+{
+    constexpr qsizetype chunkSize = 1 << 20;
+    QByteArray chunk;
+    chunk.reserve(chunkSize);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArrayView line = lines.view(i);
+        if (!chunk.isEmpty() && chunk.size() + line.size() + 2 > chunkSize) {
+            if (file.write(chunk) != chunk.size())
+                return false;
+            chunk.resize(0);
+        }
+        chunk.append(line);
+        chunk.append("\r\n", 2);
+    }
+    return chunk.isEmpty() || file.write(chunk) == chunk.size();
+}
+
+QString writeDurably(const QString &path, const QByteArray &content, const LineList *lines = nullptr)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return path + QStringLiteral(": ") + file.errorString();
-    if (file.write(content) != content.size() || !syncToDisk(file)) {
+    if ((lines && !writeLines(file, *lines)) || file.write(content) != content.size() || !syncToDisk(file)) {
         const QString error = path + QStringLiteral(": ") + file.errorString();
         file.close();
         return error;
@@ -155,7 +174,7 @@ QString replaceGroup(const QString &settingDir, const QString &groupName, const 
     for (const FileContent &file : files) {
         const QString pending = file.path + kNewSuffix;
         written.append(pending);
-        QString error = writeDurably(pending, file.content);
+        QString error = writeDurably(pending, file.content, file.lines);
         // The new file takes the old one's permissions, as a rewrite in place would keep them.
         if (error.isEmpty() && QFileInfo::exists(file.path)
             && !QFile::setPermissions(pending, QFile::permissions(file.path)))

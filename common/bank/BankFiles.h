@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class LineList;
+
 // Crash-safe writing of the bank's files, shared by the game's write-back and the editor.
 //
 // A category's seven files are replaced as one group: all new contents are written beside the
@@ -16,6 +18,9 @@ struct FileContent
 {
     QString path;
     QByteArray content;
+    // When set, the file holds these lines, each followed by CR LF, and then `content`; they
+    // are written straight from the list, so a large list needs no second copy in memory.
+    const LineList *lines = nullptr;
 };
 
 // Replaces the files together. Returns an empty string on success, else the system's text of

@@ -78,13 +78,18 @@ QList<QByteArray> LineList::lines() const
     return result;
 }
 
-QByteArray LineList::toFileContent() const
+qsizetype LineList::fileContentSize() const
 {
     qsizetype total = 0;
     for (const Span &span : m_spans)
         total += span.length + 2;
+    return total;
+}
+
+QByteArray LineList::toFileContent() const
+{
     QByteArray out;
-    out.reserve(total);
+    out.reserve(fileContentSize());
     for (const Span &span : m_spans) {
         out.append(m_buffer.constData() + span.offset, span.length);
         out.append("\r\n", 2);

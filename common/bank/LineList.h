@@ -25,6 +25,7 @@ public:
     QList<QByteArray> lines() const;
     // Every line followed by CR LF.
     QByteArray toFileContent() const;
+    qsizetype fileContentSize() const;
     // The bytes the list was loaded from (empty for a list not read from a file).
     const QByteArray &loadedContent() const { return m_loaded; }
     qsizetype loadedLineCount() const { return m_loadedLineCount; }

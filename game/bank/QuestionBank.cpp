@@ -105,22 +105,23 @@ bool QuestionBank::zapisywaniewynikow()
         for (int l = 0; l < CategoryTable::ListCount; ++l) {
             const LineList &list = c.lists[l];
             const QString path = root.filePath(CategoryTable::fileName(category, static_cast<List>(l)));
-            QByteArray content = list.toFileContent();
             // Only a file that grew can hold appended lines; an unchanged list whose file is
             // still as loaded needs no write. Anything else is written as the game holds it.
+            QByteArray appended;
             const qint64 sizeOnDisk = QFileInfo(path).size();
             const qsizetype loadedSize = list.loadedContent().size();
-            const bool mayBeUnchanged = !list.isModified() && sizeOnDisk == content.size();
+            const bool mayBeUnchanged = !list.isModified() && sizeOnDisk == list.fileContentSize();
             if (sizeOnDisk > loadedSize || mayBeUnchanged) {
                 QByteArray onDisk;
                 if (BankFiles::readWhole(path, &onDisk)) {
                     for (const QByteArray &line : appendedSinceLoad(list, onDisk))
-                        content += line + "\r\n";
-                    if (onDisk == content)
+                        appended += line + "\r\n";
+                    if (onDisk.size() == list.fileContentSize() + appended.size()
+                        && onDisk == list.toFileContent() + appended)
                         continue;
                 }
             }
-            changed.append({path, std::move(content)});
+            changed.append({path, std::move(appended), &list});
         }
         if (changed.isEmpty())
             continue;

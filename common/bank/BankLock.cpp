@@ -22,11 +22,6 @@ void BankLock::unlock()
         m_file->unlock();
 }
 
-bool BankLock::isLocked() const
-{
-    return m_file->isLocked();
-}
-
 QString BankLock::lockFileName(const QString &settingDir)
 {
     return QDir(settingDir).filePath(QStringLiteral("marbelio.lock"));

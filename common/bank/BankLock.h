@@ -15,7 +15,6 @@ public:
     // Waits up to timeoutMs; false when the lock could not be had.
     bool lock(int timeoutMs = 10000);
     void unlock();
-    bool isLocked() const;
 
     static QString lockFileName(const QString &settingDir);
 

@@ -31,14 +31,6 @@ LineList LineList::fromFileContent(QByteArray content)
     return list;
 }
 
-LineList LineList::fromLines(const QList<QByteArray> &lines)
-{
-    LineList list;
-    for (const QByteArray &line : lines)
-        list.append(line);
-    return list;
-}
-
 QByteArrayView LineList::view(qsizetype index) const
 {
     if (index < 0 || index >= m_spans.size())

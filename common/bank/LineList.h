@@ -12,7 +12,6 @@ public:
     // Splits file content into lines: CR LF, a lone CR and a lone LF each end a line; a last
     // line without an ending still counts; an empty content has no lines.
     static LineList fromFileContent(QByteArray content);
-    static LineList fromLines(const QList<QByteArray> &lines);
 
     qsizetype size() const { return m_spans.size(); }
     bool isEmpty() const { return m_spans.isEmpty(); }

@@ -135,7 +135,11 @@ Result append(const QString &rootDir, const NewQuestion &question, int lockTimeo
         return fileError(lockPath + QStringLiteral(": ") + probe.errorString());
     }
     // A write-back or append cut short by a crash is finished or undone before reading.
-    BankFiles::recoverPending(settingDir);
+    const BankFiles::Recovery recovery = BankFiles::recoverPending(settingDir);
+    for (const QString &path : paths) {
+        if (recovery.touches(path))
+            return fileError(recovery.error);
+    }
 
     QList<BankFiles::FileContent> files;
     for (qsizetype i = 0; i < paths.size(); ++i) {

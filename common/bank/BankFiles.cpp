@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QtEndian>
+
+#include <cstring>
 
 #include <filesystem>
 #include <system_error>
@@ -26,8 +29,70 @@ namespace {
 const QString kNewSuffix = QStringLiteral(".new");
 const QString kCommitSuffix = QStringLiteral(".commit");
 const QString kCommitTempSuffix = QStringLiteral(".commit.tmp");
+// First line of a note that records each file's size and digest; older notes hold names only.
+const QByteArray kNoteHeader = QByteArrayLiteral("marbelio-group 2");
+
+// Tells whether a target already holds the content a note committed. Not a security check: a
+// fast, stable 64-bit digest, fed in any pieces with the same result.
+class ContentDigest
+{
+public:
+    void add(QByteArrayView bytes)
+    {
+        const char *p = bytes.data();
+        qsizetype n = bytes.size();
+        m_size += n;
+        while (n > 0 && m_pending > 0 && m_pending < 8) {
+            m_word |= quint64(quint8(*p++)) << (8 * m_pending++);
+            --n;
+            if (m_pending == 8)
+                mix();
+        }
+        for (; n >= 8; p += 8, n -= 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            m_word = qFromLittleEndian(word);
+            mix();
+        }
+        while (n-- > 0)
+            m_word |= quint64(quint8(*p++)) << (8 * m_pending++);
+    }
+
+    QByteArray result() const
+    {
+        quint64 h = m_state ^ (m_word * 0xff51afd7ed558ccdULL) ^ quint64(m_size);
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ULL;
+        h ^= h >> 33;
+        return QByteArray::number(qulonglong(m_size)) + ' ' + QByteArray::number(qulonglong(h), 16);
+    }
+
+private:
+    void mix()
+    {
+        m_state = (m_state ^ m_word) * 0x9e3779b97f4a7c15ULL;
+        m_state ^= m_state >> 29;
+        m_word = 0;
+        m_pending = 0;
+    }
+
+    quint64 m_state = 0x6a09e667f3bcc909ULL;
+    quint64 m_word = 0;
+    int m_pending = 0;
+    qint64 m_size = 0;
+};
+
+QString absolute(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
 
 } // namespace
+
+bool Recovery::touches(const QString &path) const
+{
+    return allInDoubt || unfinished.contains(absolute(path));
+}
 
 bool syncToDisk(QFileDevice &file)
 {
@@ -56,7 +121,7 @@ void syncDir(const QString &dir)
 #endif
 }
 
-bool writeLines(QFile &file, const LineList &lines)
+bool writeLines(QFile &file, const LineList &lines, ContentDigest &digest)
 {
     constexpr qsizetype chunkSize = 1 << 20;
     QByteArray chunk;
@@ -64,6 +129,7 @@ bool writeLines(QFile &file, const LineList &lines)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArrayView line = lines.view(i);
         if (!chunk.isEmpty() && chunk.size() + line.size() + 2 > chunkSize) {
+            digest.add(chunk);
             if (file.write(chunk) != chunk.size())
                 return false;
             chunk.resize(0);
@@ -71,15 +137,23 @@ bool writeLines(QFile &file, const LineList &lines)
         chunk.append(line);
         chunk.append("\r\n", 2);
     }
+    digest.add(chunk);
     return chunk.isEmpty() || file.write(chunk) == chunk.size();
 }
 
-QString writeDurably(const QString &path, const QByteArray &content, const LineList *lines = nullptr)
+QString writeDurably(const QString &path, const QByteArray &content, const LineList *lines = nullptr,
+                     QByteArray *digestOut = nullptr)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return path + QStringLiteral(": ") + file.errorString();
-    if ((lines && !writeLines(file, *lines)) || file.write(content) != content.size() || !syncToDisk(file)) {
+    ContentDigest digest;
+    if (lines && !writeLines(file, *lines, digest))
+        return path + QStringLiteral(": ") + file.errorString();
+    digest.add(content);
+    if (digestOut)
+        *digestOut = digest.result();
+    if (file.write(content) != content.size() || !syncToDisk(file)) {
         const QString error = path + QStringLiteral(": ") + file.errorString();
         file.close();
         return error;
@@ -100,23 +174,84 @@ QString replaceFile(const QString &from, const QString &to)
     return {};
 }
 
-// Renames every ".new" named by a commit note over its target. True when all are in place.
-bool rollForward(const QDir &dir, const QString &notePath)
+QByteArray digestOf(const QString &path)
+{
+    QByteArray content;
+    if (!readWhole(path, &content))
+        return {};
+    ContentDigest digest;
+    digest.add(content);
+    return digest.result();
+}
+
+struct NoteEntry
+{
+    QString target;
+    QByteArray digest;  // empty in an older note: its targets cannot be checked
+};
+
+QList<NoteEntry> readNote(const QDir &dir, const QByteArray &note)
+{
+    QList<QByteArray> lines = note.split('\n');
+    const bool checked = !lines.isEmpty() && lines.constFirst().trimmed() == kNoteHeader;
+    if (checked)
+        lines.removeFirst();
+    QList<NoteEntry> entries;
+    for (const QByteArray &raw : lines) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        NoteEntry entry;
+        QString name;
+        if (checked) {
+            // "<size> <digest> <name>": the name is last, so it may hold blanks.
+            const qsizetype first = line.indexOf(' ');
+            const qsizetype second = first < 0 ? -1 : line.indexOf(' ', first + 1);
+            if (second < 0) {
+                entry.digest = "?";  // a damaged line: nothing can vouch for its target
+                name = QString::fromUtf8(line);
+            } else {
+                entry.digest = line.left(second);
+                name = QString::fromUtf8(line.mid(second + 1));
+            }
+            entry.target = dir.filePath(name);
+        } else {
+            // Older notes named files as the writer was given them, which for the programs was
+            // relative to the product folder, the current folder.
+            name = QString::fromUtf8(line);
+            entry.target = dir.filePath(name);
+            if (!QFileInfo::exists(entry.target) && !QFileInfo::exists(entry.target + kNewSuffix)
+                && QFileInfo::exists(name))
+                entry.target = name;
+        }
+        entries.append(entry);
+    }
+    return entries;
+}
+
+// Renames every ".new" named by a commit note over its target. Returns the targets that still
+// lack the committed content (none when the group is finished).
+QStringList rollForward(const QDir &dir, const QString &notePath, QString *error)
 {
     QByteArray note;
-    if (!readWhole(notePath, &note))
-        return false;
-    bool complete = true;
-    for (const QByteArray &line : note.split('\n')) {
-        const QString name = QString::fromUtf8(line.trimmed());
-        if (name.isEmpty())
-            continue;
-        const QString target = dir.filePath(name);
-        const QString pending = target + kNewSuffix;
-        if (QFileInfo::exists(pending) && !replaceFile(pending, target).isEmpty())
-            complete = false;
+    if (!readWhole(notePath, &note, error))
+        return {absolute(notePath)};
+    QStringList unfinished;
+    for (const NoteEntry &entry : readNote(dir, note)) {
+        const QString pending = entry.target + kNewSuffix;
+        if (QFileInfo::exists(pending)) {
+            const QString failed = replaceFile(pending, entry.target);
+            if (!failed.isEmpty()) {
+                unfinished.append(absolute(entry.target));
+                *error = failed;
+            }
+        } else if (!entry.digest.isEmpty() && digestOf(entry.target) != entry.digest) {
+            unfinished.append(absolute(entry.target));
+            *error = entry.target + QStringLiteral(": the content committed in ") + notePath
+                + QStringLiteral(" is missing; the note is kept");
+        }
     }
-    return complete;
+    return unfinished;
 }
 
 } // namespace
@@ -159,6 +294,10 @@ bool readWhole(const QString &path, QByteArray *content, QString *error)
 QString replaceGroup(const QString &settingDir, const QString &groupName, const QList<FileContent> &files)
 {
     const QDir dir(settingDir);
+    const QString notePath = dir.filePath(groupName + kCommitSuffix);
+    const QString noteTemp = dir.filePath(groupName + kCommitTempSuffix);
+    if (QFileInfo::exists(notePath))
+        return notePath + QStringLiteral(": an earlier write of these files is unfinished");
     QStringList written;
     auto discard = [&written] {
         for (const QString &path : written)
@@ -171,10 +310,15 @@ QString replaceGroup(const QString &settingDir, const QString &groupName, const 
         if (target.exists() && !target.isWritable())
             return file.path + QStringLiteral(": ") + QStringLiteral("Permission denied");
     }
+    // Names relative to the folder itself, so a note reads the same whatever the current folder.
+    const QDir absoluteDir(absolute(settingDir));
+    QByteArray note = kNoteHeader + '\n';
     for (const FileContent &file : files) {
         const QString pending = file.path + kNewSuffix;
         written.append(pending);
-        QString error = writeDurably(pending, file.content, file.lines);
+        QByteArray digest;
+        QString error = writeDurably(pending, file.content, file.lines, &digest);
+        note += digest + ' ' + absoluteDir.relativeFilePath(absolute(file.path)).toUtf8() + '\n';
         // The new file takes the old one's permissions, as a rewrite in place would keep them.
         if (error.isEmpty() && QFileInfo::exists(file.path)
             && !QFile::setPermissions(pending, QFile::permissions(file.path)))
@@ -186,11 +330,6 @@ QString replaceGroup(const QString &settingDir, const QString &groupName, const 
     }
 
     // The note makes the group's new contents the truth: from here on a crash rolls forward.
-    QByteArray note;
-    for (const FileContent &file : files)
-        note += dir.relativeFilePath(file.path).toUtf8() + '\n';
-    const QString notePath = dir.filePath(groupName + kCommitSuffix);
-    const QString noteTemp = dir.filePath(groupName + kCommitTempSuffix);
     QString error = writeDurably(noteTemp, note);
     if (error.isEmpty())
         error = replaceFile(noteTemp, notePath);
@@ -212,24 +351,36 @@ QString replaceGroup(const QString &settingDir, const QString &groupName, const 
     return {};
 }
 
-void recoverPending(const QString &settingDir)
+Recovery recoverPending(const QString &settingDir)
 {
+    Recovery recovery;
     const QDir dir(settingDir);
     if (!dir.exists())
-        return;
+        return recovery;
     for (const QString &name : dir.entryList({QStringLiteral("*") + kCommitTempSuffix}, QDir::Files))
         QFile::remove(dir.filePath(name));
     for (const QString &name : dir.entryList({QStringLiteral("*") + kCommitSuffix}, QDir::Files)) {
         const QString notePath = dir.filePath(name);
-        if (rollForward(dir, notePath)) {
+        QString error;
+        const QStringList unfinished = rollForward(dir, notePath, &error);
+        if (unfinished.isEmpty()) {
             syncDir(settingDir);
             QFile::remove(notePath);
+        } else {
+            recovery.allInDoubt = recovery.allInDoubt || unfinished.contains(absolute(notePath));
+            recovery.unfinished += unfinished;
+            recovery.error = error;
         }
     }
-    // What is left over was never committed: the old files are the truth.
-    for (const QString &name : dir.entryList({QStringLiteral("*") + kNewSuffix}, QDir::Files))
-        QFile::remove(dir.filePath(name));
+    // What is left over was never committed: the old files are the truth. A kept note's new
+    // files stay with it.
+    for (const QString &name : dir.entryList({QStringLiteral("*") + kNewSuffix}, QDir::Files)) {
+        const QString path = dir.filePath(name);
+        if (!recovery.touches(path.chopped(kNewSuffix.size())))
+            QFile::remove(path);
+    }
     syncDir(settingDir);
+    return recovery;
 }
 
 QByteArray categoryNamesContent()

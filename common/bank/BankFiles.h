@@ -4,6 +4,7 @@
 #include <QFileDevice>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class LineList;
 
@@ -24,11 +25,25 @@ struct FileContent
 };
 
 // Replaces the files together. Returns an empty string on success, else the system's text of
-// the failure; on failure before the commit note every target keeps its old content.
+// the failure; on failure before the commit note every target keeps its old content. Refuses
+// while a note of the same group is still unfinished. Paths may be relative to the current
+// folder or absolute.
 QString replaceGroup(const QString &settingDir, const QString &groupName, const QList<FileContent> &files);
 
+// What a recovery could not settle: a committed group whose new content is neither beside its
+// target nor in it. Its note and new files are kept, and no write may touch its files.
+struct Recovery
+{
+    QStringList unfinished;  // the targets in doubt, as absolute paths
+    bool allInDoubt = false;  // a note could not be read: which files it names is unknown
+    QString error;            // empty when every group was finished or undone
+
+    bool ok() const { return error.isEmpty(); }
+    bool touches(const QString &path) const;
+};
+
 // Finishes committed groups and throws away uncommitted leftovers in settingDir.
-void recoverPending(const QString &settingDir);
+Recovery recoverPending(const QString &settingDir);
 
 // Writes "kategorie.bob" (the fifteen display names, each followed by CR LF) into rootDir.
 bool writeCategoryNames(const QString &rootDir, QString *error = nullptr);

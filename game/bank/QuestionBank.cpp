@@ -63,19 +63,29 @@ QString QuestionBank::settingDir() const
 bool QuestionBank::ladowaniewynikow()
 {
     const QDir root(m_rootDir);
+    BankFiles::Recovery recovery;
     {
         // Finish or undo a write-back that a crash interrupted, before anything is read.
         BankLock lock(settingDir());
         if (lock.lock(2000))
-            BankFiles::recoverPending(settingDir());
+            recovery = BankFiles::recoverPending(settingDir());
     }
+    // A category whose committed content could not be found is not read, as an unreadable file
+    // would not be: then it is never written back over what the kept note still holds.
+    bool stopped = false;
     for (int category : CategoryTable::bankOrder()) {
         Category &c = m_categories[category];
         c.loaded = false;
         for (int l = 0; l < CategoryTable::ListCount; ++l) {
             const auto list = static_cast<List>(l);
+            const QString path = root.filePath(CategoryTable::fileName(category, list));
+            stopped = stopped || recovery.touches(path);
+            if (stopped) {
+                m_lastError = recovery.error;
+                return false;
+            }
             QByteArray content;
-            if (!BankFiles::readWhole(root.filePath(CategoryTable::fileName(category, list)), &content, &m_lastError))
+            if (!BankFiles::readWhole(path, &content, &m_lastError))
                 return false;
             c.lists[l] = LineList::fromFileContent(std::move(content));
         }
@@ -95,16 +105,18 @@ bool QuestionBank::zapisywaniewynikow()
         m_lastError = BankLock::lockFileName(settingDir()) + QStringLiteral(": the bank is locked or cannot be locked");
         return false;
     }
-    BankFiles::recoverPending(settingDir());
+    const BankFiles::Recovery recovery = BankFiles::recoverPending(settingDir());
 
     for (int category : CategoryTable::bankOrder()) {
         const Category &c = m_categories[category];
         if (!c.loaded)
             continue;
         QList<BankFiles::FileContent> changed;
+        bool inDoubt = false;
         for (int l = 0; l < CategoryTable::ListCount; ++l) {
             const LineList &list = c.lists[l];
             const QString path = root.filePath(CategoryTable::fileName(category, static_cast<List>(l)));
+            inDoubt = inDoubt || recovery.touches(path);
             // Only a file that grew can hold appended lines; an unchanged list whose file is
             // still as loaded needs no write. Anything else is written as the game holds it.
             QByteArray appended;
@@ -123,7 +135,8 @@ bool QuestionBank::zapisywaniewynikow()
             }
             changed.append({path, std::move(appended), &list});
         }
-        if (changed.isEmpty())
+        // Files whose committed content is missing are left to the kept note.
+        if (changed.isEmpty() || inDoubt)
             continue;
         const QString error = BankFiles::replaceGroup(settingDir(), CategoryTable::stem(category), changed);
         if (!error.isEmpty()) {
@@ -131,8 +144,8 @@ bool QuestionBank::zapisywaniewynikow()
             return false;
         }
     }
-    m_lastError.clear();
-    return true;
+    m_lastError = recovery.error;
+    return recovery.ok();
 }
 
 bool QuestionBank::loaded(int category) const

@@ -21,7 +21,8 @@
 
 // Every write path of the product, cut short at each of its writes, flushes, renames and
 // removals in turn, or refused by a full or read-only disk. After each run the files a user
-// would miss must be wholly old or wholly new, and a write that failed must say so.
+// would miss must be wholly old or wholly new, and a write that failed must say so. Each child
+// runs as the programs do: in the product folder, naming the product's files relative to it.
 namespace {
 
 using Files = QMap<QString, QByteArray>;
@@ -51,8 +52,8 @@ struct WritePath
     QString name;
     std::function<void(const QString &root)> prepare;
     std::function<void(const QString &root)> writeInProcess;  // the same write, unfaulted
-    std::function<QStringList(const QString &root)> childArgs;  // program first
-    std::function<void(const QString &root)> recover;  // what the next start does first
+    std::function<QStringList(const QString &root)> childArgs;  // program first; run in root
+    std::function<void(const QString &root)> recover;  // what the next start does first, run in root
     QList<QStringList> groups;  // files that must be old or new together
     bool stepwise = false;  // each group may also hold any state reached on the way
     std::function<QList<Files>()> steps;
@@ -68,9 +69,9 @@ QStringList categoryFiles(int category)
     return names;
 }
 
-void bankRecover(const QString &root)
+void bankRecover(const QString &)
 {
-    QuestionBank bank(root);
+    QuestionBank bank;
     bank.ladowaniewynikow();
 }
 
@@ -131,7 +132,7 @@ QList<WritePath> writePaths()
             bank.removeRecord(c, 0);
         bank.zapisywaniewynikow();
     };
-    bank.childArgs = [bankChild](const QString &root) { return QStringList{bankChild, root}; };
+    bank.childArgs = [bankChild](const QString &) { return QStringList{bankChild}; };
     bank.recover = bankRecover;
     for (int c = 0; c < CategoryTable::count; ++c)
         bank.groups.append(categoryFiles(c));
@@ -150,7 +151,7 @@ QList<WritePath> writePaths()
         table.offer(5000.0, QStringLiteral("Żaneta"));
         table.saveResults();
     };
-    results.childArgs = [child](const QString &root) { return QStringList{child, "results", root}; };
+    results.childArgs = [child](const QString &) { return QStringList{child, "results", "."}; };
     results.recover = [](const QString &) {};
     results.groups = {{QStringLiteral("setting/name.bob")}, {QStringLiteral("setting/money.bob")}};
     paths.append(results);
@@ -181,8 +182,8 @@ QList<WritePath> writePaths()
     append.name = QStringLiteral("editor append");
     append.prepare = [](const QString &root) { BankFixture::make(root, 2); };
     append.writeInProcess = [](const QString &root) { QuestionAppend::append(root, appendedQuestion()); };
-    append.childArgs = [child](const QString &root) { return QStringList{child, "append", root}; };
-    append.recover = [](const QString &root) { BankFiles::recoverPending(QDir(root).filePath("setting")); };
+    append.childArgs = [child](const QString &) { return QStringList{child, "append", "."}; };
+    append.recover = [](const QString &) { BankFiles::recoverPending(QStringLiteral("setting")); };
     for (int c = 0; c < CategoryTable::count; ++c)
         append.groups.append(categoryFiles(c));
     paths.append(append);
@@ -253,7 +254,10 @@ private:
     QString judge(const WritePath &path, const Files &oldFiles, const Files &newFiles, const QString &root,
                   const Outcome &outcome)
     {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(root);
         path.recover(root);
+        QDir::setCurrent(previous);
         const Files now = snapshot(root);
         const QList<Files> states = path.stepwise ? path.steps() : QList<Files>{oldFiles, newFiles};
         QStringList grouped;
@@ -288,6 +292,7 @@ private:
                          "inject=" + fault.syscalls + ":" + fault.action + ":when=" + QString::number(point)};
         args += path.childArgs(root);
         QProcess process;
+        process.setWorkingDirectory(root);
         process.start(m_strace, args);
         Outcome outcome;
         if (!process.waitForFinished(30000)) {
@@ -321,11 +326,11 @@ private:
                 "set -e; mount -t tmpfs -o size=2m tmpfs \"$M\"; cp -a \"$SRC/.\" \"$M/\";"
                 "dd if=/dev/zero of=\"$M/.fill\" bs=4096 status=none 2>/dev/null || true;"
                 "if [ \"$FREE\" -gt 0 ]; then truncate -s -$((FREE * 4096)) \"$M/.fill\"; fi;"
-                "set +e; \"$@\"; rc=$?; rm -f \"$M/.fill\"; cp -a \"$M/.\" \"$OUT/\"; exit $rc");
+                "set +e; cd \"$M\"; \"$@\"; rc=$?; cd /; rm -f \"$M/.fill\"; cp -a \"$M/.\" \"$OUT/\"; exit $rc");
         } else {
             script = QStringLiteral(
                 "set -e; cp -a \"$SRC/.\" \"$M/\"; mount --bind \"$M\" \"$M\"; mount -o remount,bind,ro \"$M\";"
-                "set +e; \"$@\"; rc=$?; cp -a \"$M/.\" \"$OUT/\"; exit $rc");
+                "set +e; cd \"$M\"; \"$@\"; rc=$?; cd /; cp -a \"$M/.\" \"$OUT/\"; exit $rc");
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("M", mount);

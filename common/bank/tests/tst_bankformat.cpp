@@ -4,6 +4,7 @@
 #include "LineList.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,6 +150,70 @@ private slots:
         BankFiles::recoverPending(dir.path());
         QCOMPARE(readFile(a), QByteArray("c a\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"a.bob", "b.bob"}));
+    }
+
+    // The programs run in the product folder and name the bank files relative to it; tests with
+    // temporary folders name them absolutely. A group stopped after its commit note must come out
+    // the same either way: finished when its new files are there, kept and reported when one of
+    // them is lost and its target does not hold it.
+    void stoppedGroupAsCalled_data()
+    {
+        QTest::addColumn<QString>("settingDir");  // "" stands for the temporary folder's absolute path
+        QTest::addColumn<bool>("loseNewFile");
+        QTest::addColumn<bool>("targetAlreadyNew");
+        for (const char *dirName : {"setting", "./setting", ""}) {
+            const QString shown = *dirName ? QString::fromLatin1(dirName) : QStringLiteral("absolute");
+            QTest::addRow("%s, new file there", qPrintable(shown)) << dirName << false << false;
+            QTest::addRow("%s, new file lost", qPrintable(shown)) << dirName << true << false;
+            QTest::addRow("%s, new file lost, target new", qPrintable(shown)) << dirName << true << true;
+        }
+    }
+
+    void stoppedGroupAsCalled()
+    {
+        QFETCH(QString, settingDir);
+        QFETCH(bool, loseNewFile);
+        QFETCH(bool, targetAlreadyNew);
+        QTemporaryDir root;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root.path()));
+        auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+        QVERIFY(QDir().mkdir("setting"));
+        if (settingDir.isEmpty())
+            settingDir = root.filePath("setting");
+        const QString a = settingDir + "/a.bob", b = settingDir + "/b.bob";
+        writeFile(a, "old a\r\n");
+        writeFile(b, "old b\r\n");
+
+        // A folder in b's place makes the last rename fail after the note: the state a crash
+        // at that rename leaves.
+        QVERIFY(QFile::remove(b));
+        QVERIFY(QDir().mkpath(b + "/inside"));
+        QVERIFY(!BankFiles::replaceGroup(settingDir, "g", {{a, "new a\r\n"}, {b, "new b\r\n"}}).isEmpty());
+        QVERIFY(QDir(b).removeRecursively());
+        writeFile(b, targetAlreadyNew ? "new b\r\n" : "old b\r\n");
+        QVERIFY(QFile::exists("setting/g.commit"));
+        QVERIFY(QFile::exists("setting/b.bob.new"));
+        if (loseNewFile)
+            QVERIFY(QFile::remove("setting/b.bob.new"));
+
+        const BankFiles::Recovery recovery = BankFiles::recoverPending(settingDir);
+        QCOMPARE(readFile("setting/a.bob"), QByteArray("new a\r\n"));
+        if (loseNewFile && !targetAlreadyNew) {
+            QVERIFY(!recovery.ok());
+            QVERIFY(recovery.touches("setting/b.bob"));
+            QVERIFY(recovery.touches(root.filePath("setting/b.bob")));
+            QVERIFY(!recovery.touches("setting/a.bob"));
+            QCOMPARE(readFile("setting/b.bob"), QByteArray("old b\r\n"));
+            QVERIFY(QFile::exists("setting/g.commit"));
+            // The group stays closed to writes until the note is settled.
+            QVERIFY(!BankFiles::replaceGroup(settingDir, "g", {{b, "newer b\r\n"}}).isEmpty());
+            QCOMPARE(readFile("setting/b.bob"), QByteArray("old b\r\n"));
+        } else {
+            QVERIFY2(recovery.ok(), qPrintable(recovery.error));
+            QCOMPARE(readFile("setting/b.bob"), QByteArray("new b\r\n"));
+            QCOMPARE(QDir("setting").entryList(QDir::Files), QStringList({"a.bob", "b.bob"}));
+        }
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "BankLock.h"
 #include "QuestionBank.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +70,47 @@ private slots:
                 QCOMPARE(after.value(name),
                          loaded.contains(c) ? BankFixture::content(c, l, 3, true) : before.value(name));
             }
+        }
+    }
+
+    // A committed write whose new content went missing (here: thrown away by hand after a
+    // failed last rename) is not taken as finished: the next start stops its load at that
+    // category and reports it, and no write-back touches its files or the note.
+    void lostCommittedContentIsKept()
+    {
+        QTemporaryDir dir;
+        BankFixture::make(dir.path(), 3);
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+        const QString phone = CategoryTable::fileName(14, CategoryTable::Phone);
+        const QByteArray oldPhone = BankFixture::read(phone);
+        {
+            QuestionBank game;
+            QVERIFY(game.ladowaniewynikow());
+            game.removeRecord(14, 0);
+            QVERIFY(QFile::remove(phone));
+            QVERIFY(QDir().mkpath(phone + "/inside"));
+            QVERIFY(!game.zapisywaniewynikow());
+        }
+        QVERIFY(QDir(phone).removeRecursively());
+        BankFixture::write(phone, oldPhone);
+        QVERIFY(QFile::remove(phone + ".new"));
+        const auto before = BankFixture::snapshot(".");
+        QVERIFY(before.contains("fizyka.commit"));
+
+        QuestionBank next;
+        QVERIFY(!next.ladowaniewynikow());
+        QVERIFY(next.lastError().contains("fizyka.commit"));
+        QVERIFY(next.loaded(13));
+        QVERIFY(!next.loaded(14));
+        next.removeRecord(2, 0);
+        QVERIFY(!next.zapisywaniewynikow());
+        auto after = BankFixture::snapshot(".");
+        QCOMPARE(after.take("sportpytanie.bob"), BankFixture::content(2, 0, 3).mid(BankFixture::line(2, 0, 0).size() + 2));
+        for (const QString &name : after.keys()) {
+            if (!name.contains("sport"))
+                QCOMPARE(after.value(name), before.value(name));
         }
     }
 

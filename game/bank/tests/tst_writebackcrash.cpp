@@ -7,7 +7,9 @@
 #include <QTest>
 
 // Kills a real write-back at each of its writes, flushes and renames in turn, then checks that
-// the next start finds every category wholly as before or wholly written.
+// the next start finds every category wholly as before or wholly written. The write-back runs
+// as the game runs it, in the product folder with the bank's relative names, and also given
+// the folder's absolute path.
 class TestWritebackCrash : public QObject
 {
     Q_OBJECT
@@ -16,15 +18,20 @@ private slots:
     void killedAtEveryStep_data()
     {
         QTest::addColumn<QString>("syscalls");
-        QTest::newRow("write") << "write";
-        QTest::newRow("fsync") << "fsync";
-        QTest::newRow("rename") << "rename,renameat,renameat2";
-        QTest::newRow("unlink") << "unlink,unlinkat";
+        QTest::addColumn<bool>("relative");
+        const QList<std::pair<const char *, const char *>> kinds{
+            {"write", "write"}, {"fsync", "fsync"}, {"rename", "rename,renameat,renameat2"},
+            {"unlink", "unlink,unlinkat"}};
+        for (const auto &[name, syscalls] : kinds) {
+            QTest::addRow("%s, in the product folder", name) << QString(syscalls) << true;
+            QTest::addRow("%s, absolute folder", name) << QString(syscalls) << false;
+        }
     }
 
     void killedAtEveryStep()
     {
         QFETCH(QString, syscalls);
+        QFETCH(bool, relative);
         const QString strace = QStandardPaths::findExecutable("strace");
         if (strace.isEmpty())
             QSKIP("strace is not installed");
@@ -37,14 +44,23 @@ private slots:
             QTemporaryDir dir;
             BankFixture::make(dir.path(), lines);
             QProcess process;
-            process.start(strace, {"-f", "-qq", "-o", "/dev/null", "-e", "trace=" + syscalls, "-e",
-                                   "inject=" + syscalls + ":signal=KILL:when=" + QString::number(point), child,
-                                   dir.path()});
+            QStringList args{"-f", "-qq", "-o", "/dev/null", "-e", "trace=" + syscalls, "-e",
+                             "inject=" + syscalls + ":signal=KILL:when=" + QString::number(point), child};
+            if (relative)
+                process.setWorkingDirectory(dir.path());
+            else
+                args.append(dir.path());
+            process.start(strace, args);
             QVERIFY(process.waitForFinished(60000));
             const bool killed = process.exitCode() != 0 || process.exitStatus() != QProcess::NormalExit;
 
-            QuestionBank restarted(dir.path());
-            QVERIFY2(restarted.ladowaniewynikow(), qPrintable(restarted.lastError()));
+            const QString previous = QDir::currentPath();
+            if (relative)
+                QVERIFY(QDir::setCurrent(dir.path()));
+            QuestionBank restarted = relative ? QuestionBank() : QuestionBank(dir.path());
+            const bool loaded = restarted.ladowaniewynikow();
+            QDir::setCurrent(previous);
+            QVERIFY2(loaded, qPrintable(restarted.lastError()));
             for (int c = 0; c < CategoryTable::count; ++c) {
                 const int first = BankFixture::read(BankFixture::path(dir.path(), c, 0))
                                           .startsWith(BankFixture::line(c, 0, 0))
@@ -66,7 +82,7 @@ private slots:
             ++killedRuns;
         }
         QVERIFY(killedRuns > 0);
-        qInfo("%s: %d injection points, no category damaged", qPrintable(syscalls), killedRuns);
+        qInfo("%s: %d injection points, no category damaged", QTest::currentDataTag(), killedRuns);
     }
 };
 

@@ -1,5 +1,6 @@
-// Loads the bank under the folder given, deletes the first question of four categories and
-// writes the bank back; the crash test kills it part-way.
+// Loads the bank, deletes the first question of four categories and writes the bank back; the
+// crash tests kill it part-way. Without an argument it works as the game does: on the current
+// folder, with the bank's relative names.
 #include "CategoryTable.h"
 #include "QuestionBank.h"
 
@@ -8,9 +9,7 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc < 2)
-        return 2;
-    QuestionBank bank(QString::fromLocal8Bit(argv[1]));
+    QuestionBank bank = argc < 2 ? QuestionBank() : QuestionBank(QString::fromLocal8Bit(argv[1]));
     if (!bank.ladowaniewynikow())
         return 3;
     for (int c : {0, 7, 8, 14})

@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "GameWindows.h"
 #include "ModalRunner.h"
+#include "RoadTexts.h"
 #include "ScrollingText.h"
 #include "Services.h"
 #include "Shell.h"
@@ -543,6 +544,7 @@ QString TForm1::drawPrompt()
 
 void TForm1::setPhase(GamePhase phase)
 {
+    m_phase = phase;
     FlatSpeedButton8->setEnabled(phase == GamePhase::NoGame);
     FlatSpeedButton5->setEnabled(phase == GamePhase::AwaitingDraw);
     FlatSpeedButton7->setEnabled(phase != GamePhase::NoGame);
@@ -554,19 +556,6 @@ void TForm1::setPhase(GamePhase phase)
             setAnswerCaption(i, QString());
     }
     syncCommands();
-}
-
-GamePhase TForm1::phase() const
-{
-    if (FlatSpeedButton8->isEnabled())
-        return GamePhase::NoGame;
-    if (FlatSpeedButton5->isEnabled())
-        return GamePhase::AwaitingDraw;
-    for (QPushButton *button : answerButtons()) {
-        if (button->isEnabled())
-            return GamePhase::Answering;
-    }
-    return GamePhase::Drawing;
 }
 
 void TForm1::setAnswerCaption(int index, const QString &text)
@@ -648,6 +637,37 @@ void TForm1::showQuestion()
 {
     FlatMemo1->setPlainText(m_state.questionText);
     gracz->setPlainText(m_state.phoneAnswer);
+}
+
+QStringList TForm1::categoryNames() const
+{
+    QStringList names;
+    for (int row = 0; row < kategorie->count(); ++row)
+        names << kategorie->item(row)->text();
+    return names;
+}
+
+QString TForm1::shownAccount() const
+{
+    return Label6->text();
+}
+
+void TForm1::showCategory(const QString &name)
+{
+    Label14->setText(RoadTexts::categoryCaption(name));
+}
+
+void TForm1::startCountdown()
+{
+    Timer1->start();
+}
+
+void TForm1::showPlayer()
+{
+    FlatMemo1->setPlainText(drawPrompt());
+    label21->setText(m_state.playerName);
+    Label34->show();
+    label21->show();
 }
 
 void TForm1::graj(const QString &file)

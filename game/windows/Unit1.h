@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -35,9 +36,9 @@ public:
     GameState &state() { return m_state; }
     QuestionBank &bank() { return m_bank; }
 
-    // The phase is what the game buttons' enabled states say.
+    // The phase decides which game buttons and commands are enabled.
     void setPhase(GamePhase phase);
-    GamePhase phase() const;
+    GamePhase phase() const { return m_phase; }
 
     // View operations called by the game flow.
     void ukryj();
@@ -52,6 +53,22 @@ public:
     void showQuestion();
     // The caption of answer button i (0..3) shown in full where it does not fit.
     void setAnswerCaption(int index, const QString &text);
+
+    // Operations the road dialogs call; no dialog touches this window's controls.
+    // The categories' display names, in the order of the draw.
+    QStringList categoryNames() const;
+    // The account as the board shows it.
+    QString shownAccount() const;
+    // The category line above the board: "Kategoria :" followed by the name.
+    void showCategory(const QString &name);
+    void startCountdown();
+    // The typed stake into the state and onto the board, the countdown started; the amount to
+    // win once the question is on, or nothing when the stake is refused.
+    std::optional<double> bookStake(const QString &typed);
+    // The stake dialog closed: the amounts settle and the answers open.
+    void startAnswering(double pendingToWin);
+    // A new player was named: the player's line and the draw prompt.
+    void showPlayer();
 
     void graj(const QString &file);
     void FormActivate();
@@ -111,6 +128,24 @@ public:
     void watchDialogs();
     void dialogClosed();
 
+    // The texts the question box shows between questions.
+    static QString startPrompt();
+    static QString drawPrompt();
+
+signals:
+    // The player confirmed leaving and everything was saved: the program ends.
+    void left();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The controls, found by object name from outside (tests).
     // Band 1
     QFrame *Panel1 = nullptr;
     QLabel *Label15 = nullptr;
@@ -201,33 +236,19 @@ public:
     // "Pytanie 1" first.
     std::array<QLabel *, 10> counterLabels() const;
 
-    // The texts the question box shows between questions.
-    static QString startPrompt();
-    static QString drawPrompt();
-
-signals:
-    // The player confirmed leaving and everything was saved: the program ends.
-    void left();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    bool event(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
     class DialogWatcher;
     void buildBands();
     void buildCommands();
     void settingsPage(int page);
+    void judge(int index);
+    void hideCountdown();
     void hoverHint(QWidget *control);
 
     Services &m_services;
     GameWindows &m_windows;
     GameState m_state;
     QuestionBank m_bank;
+    GamePhase m_phase = GamePhase::NoGame;
     std::array<QString, 4> m_answerCaptions;
     bool m_activated = false;
     bool m_closing = false;

@@ -12,6 +12,7 @@
 #include "RoadTexts.h"
 #include "Services.h"
 #include "Settings.h"
+#include "Stake.h"
 #include "twojakategoria.h"
 #include "ustawienia.h"
 #include "wyniki.h"
@@ -44,42 +45,41 @@ void offerResult(TForm1 &window)
         window.windows().form6->wynik(window.state().account, window.state().playerName);
 }
 
-void hideCountdown(TForm1 &window)
-{
-    window.Label19->hide();
-    window.Label20->hide();
-    window.Timer1->stop();
 }
 
-void judge(TForm1 &window, int index)
+void TForm1::hideCountdown()
 {
-    GameState &state = window.state();
-    const Settings settings = currentSettings(window.windows());
-    Dialogs &dialogs = window.services().dialogs;
-    if (Answering::isRightAnswer(state.answers[index], state.correctAnswer)) {
-        Answering::rightAnswer(state);
-        window.showAmounts();
-        window.setPhase(GamePhase::AwaitingDraw);
-        window.showQuestion();
-        window.Label14->setText(RoadTexts::categoryCaption());
-        hideCountdown(window);
-        window.graj(settings.wygrana);
-        dialogs.message(&window, Dialogs::Icon::Information, RoadTexts::rightAnswerCaption(),
+    Label19->hide();
+    Label20->hide();
+    Timer1->stop();
+}
+
+void TForm1::judge(int index)
+{
+    const Settings settings = currentSettings(m_windows);
+    Dialogs &dialogs = m_services.dialogs;
+    if (Answering::isRightAnswer(m_state.answers[index], m_state.correctAnswer)) {
+        Answering::rightAnswer(m_state);
+        showAmounts();
+        setPhase(GamePhase::AwaitingDraw);
+        showQuestion();
+        Label14->setText(RoadTexts::categoryCaption());
+        hideCountdown();
+        graj(settings.wygrana);
+        dialogs.message(this, Dialogs::Icon::Information, RoadTexts::rightAnswerCaption(),
                         RoadTexts::rightAnswerText(), QMessageBox::Ok);
-        window.ukryj();
-        window.pyt();
+        ukryj();
+        pyt();
         return;
     }
-    window.graj(settings.przegrana);
-    dialogs.message(&window, Dialogs::Icon::Error, RoadTexts::wrongAnswerCaption(), RoadTexts::wrongAnswerText(),
+    graj(settings.przegrana);
+    dialogs.message(this, Dialogs::Icon::Error, RoadTexts::wrongAnswerCaption(), RoadTexts::wrongAnswerText(),
                     QMessageBox::Ok);
-    window.ukryj();
-    window.showCorrectAnswer();
-    offerResult(window);
-    window.endOfGameReset();
-    window.zlaa();
-}
-
+    ukryj();
+    showCorrectAnswer();
+    offerResult(*this);
+    endOfGameReset();
+    zlaa();
 }
 
 void TForm1::FlatSpeedButton5Click()
@@ -92,12 +92,12 @@ void TForm1::FlatSpeedButton5Click()
             flatprogressbar1->repaint();
         }
         flatprogressbar1->setValue(0);
-        const int count = kategorie && kategorie->count() > 0 ? kategorie->count() : CategoryTable::count;
+        const QStringList names = categoryNames();
+        const int count = names.isEmpty() ? CategoryTable::count : int(names.size());
         CategoryDraw::losowaniekate(m_state, m_services.random, m_services.clock, count);
         setPhase(GamePhase::Drawing);
-        const QString name = kategorie && m_state.categoryIndex < kategorie->count()
-            ? kategorie->item(m_state.categoryIndex)->text()
-            : CategoryTable::displayName(m_state.categoryIndex);
+        const QString name = m_state.categoryIndex < names.size() ? names.at(m_state.categoryIndex)
+                                                                  : CategoryTable::displayName(m_state.categoryIndex);
         if (!form3)
             throw std::runtime_error("no category dialog");
         form3->announce(name);
@@ -116,22 +116,22 @@ void TForm1::FlatSpeedButton5Click()
 
 void TForm1::odpowiedz1Click()
 {
-    judge(*this, 0);
+    judge(0);
 }
 
 void TForm1::odpowiedz2Click()
 {
-    judge(*this, 1);
+    judge(1);
 }
 
 void TForm1::odpowiedz3Click()
 {
-    judge(*this, 2);
+    judge(2);
 }
 
 void TForm1::odpowiedz4Click()
 {
-    judge(*this, 3);
+    judge(3);
 }
 
 void TForm1::FlatSpeedButton7Click()
@@ -156,7 +156,7 @@ void TForm1::Timer1Timer()
     gracz->setPlainText(m_state.phoneAnswer);
     gracz->hide();
     Label11->hide();
-    hideCountdown(*this);
+    hideCountdown();
 }
 
 void TForm1::pyt()
@@ -237,6 +237,27 @@ void TForm1::Zapiszpytanie1Click()
     }
 }
 
+std::optional<double> TForm1::bookStake(const QString &typed)
+{
+    const std::optional<double> toWin = Stake::acceptStake(m_state, typed);
+    if (!toWin)
+        return toWin;
+    pytanie();
+    showAmounts();
+    Label6->repaint();
+    showCategory(CategoryTable::displayName(m_state.categoryIndex));
+    startCountdown();
+    return toWin;
+}
+
+void TForm1::startAnswering(double pendingToWin)
+{
+    Stake::closeStake(m_state, pendingToWin);
+    showAmounts();
+    setPhase(GamePhase::Answering);
+    pokaz();
+}
+
 void TForm1::endOfGameReset()
 {
     Answering::endOfGameReset(m_state);
@@ -245,5 +266,5 @@ void TForm1::endOfGameReset()
     showQuestion();
     showAmounts();
     Label14->setText(RoadTexts::categoryCaption());
-    hideCountdown(*this);
+    hideCountdown();
 }

@@ -128,8 +128,5 @@ void TForm7::FormClose()
     TForm1 *main = m_windows.form1;
     if (!main)
         return;
-    main->FlatMemo1->setPlainText(TForm1::drawPrompt());
-    main->label21->setText(main->state().playerName);
-    main->Label34->show();
-    main->label21->show();
+    main->showPlayer();
 }

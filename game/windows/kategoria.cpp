@@ -62,10 +62,8 @@ TForm2::TForm2(Services &services, GameWindows &windows, QWidget *parent)
 void TForm2::FormActivate()
 {
     QStringList names;
-    if (m_windows.form1 && m_windows.form1->kategorie) {
-        for (int row = 0; row < m_windows.form1->kategorie->count(); ++row)
-            names << m_windows.form1->kategorie->item(row)->text();
-    }
+    if (m_windows.form1)
+        names = m_windows.form1->categoryNames();
     if (names.isEmpty())
         names = CategoryTable::displayNames();
     FlatListBox1->clear();

@@ -1,6 +1,5 @@
 #include "stawka.h"
 
-#include "CategoryTable.h"
 #include "Dialogs.h"
 #include "DialogFrame.h"
 #include "GameWindows.h"
@@ -106,7 +105,7 @@ void TForm4::oblicz()
 {
     if (!m_windows.form1)
         return;
-    const auto preview = Stake::oblicz(m_windows.form1->Label6->text(), Edit1->text(), Label5->text());
+    const auto preview = Stake::oblicz(m_windows.form1->shownAccount(), Edit1->text(), Label5->text());
     if (!preview)
         return;
     Label8->setText(preview->guaranteed);
@@ -118,19 +117,13 @@ bool TForm4::acceptStake()
     if (!m_windows.form1)
         return false;
     TForm1 &main = *m_windows.form1;
-    GameState &state = main.state();
-    const std::optional<double> toWin = Stake::acceptStake(state, Edit1->text());
+    const std::optional<double> toWin = main.bookStake(Edit1->text());
     if (!toWin) {
         m_services.dialogs.message(this, Dialogs::Icon::Error, RoadTexts::badStakeCaption(),
                                    RoadTexts::badStakeText(), QMessageBox::Ok);
         return false;
     }
     m_pendingToWin = *toWin;
-    main.pytanie();
-    main.showAmounts();
-    main.Label6->repaint();
-    main.Label14->setText(RoadTexts::categoryCaption(CategoryTable::displayName(state.categoryIndex)));
-    main.Timer1->start();
     if (m_windows.form2)
         m_windows.form2->closeFromStake();
     if (m_windows.form3)
@@ -154,11 +147,7 @@ bool TForm4::FlatSpeedButton1Click()
 
 void TForm4::FormClose()
 {
-    TForm1 &main = *m_windows.form1;
-    Stake::closeStake(main.state(), m_pendingToWin);
-    main.showAmounts();
-    main.setPhase(GamePhase::Answering);
-    main.pokaz();
+    m_windows.form1->startAnswering(m_pendingToWin);
 }
 
 void TForm4::showEvent(QShowEvent *event)

@@ -8,6 +8,7 @@
 #include "UserRegistry.h"
 #include "start.h"
 #include "stawka.h"
+#include "testing/BoardControls.h"
 #include "testing/TestServices.h"
 #include "twojakategoria.h"
 
@@ -76,13 +77,13 @@ private slots:
                     w.form3->FlatSpeedButton3Click();
             });
             s.modal.queue("TForm4", [&w, main](QDialog *) {
-                w.form4->Edit1->setText(main->Label13->text());
+                w.form4->Edit1->setText(control<QLabel>(main, "Label13")->text());
                 w.form4->FlatSpeedButton1Click();
             });
             main->FlatSpeedButton5Click();
             QVERIFY(s.modal.opened.contains("TForm4"));
-            QVERIFY(main->FlatMemo1->toPlainText().size() <= 4094);
-            QPushButton *answer = main->answerButtons()[0];
+            QVERIFY(control<QTextEdit>(main, "FlatMemo1")->toPlainText().size() <= 4094);
+            QPushButton *answer = answerButtons(main)[0];
             if (answer->isEnabled())
                 answer->click();
 

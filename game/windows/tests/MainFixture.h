@@ -7,6 +7,7 @@
 #include "GameWindows.h"
 #include "Unit1.h"
 #include "Unit7.h"
+#include "testing/BoardControls.h"
 #include "testing/TestServices.h"
 
 #include <QDir>

@@ -8,6 +8,7 @@
 #include "Unit7.h"
 #include "kategoria.h"
 #include "stawka.h"
+#include "testing/BoardControls.h"
 #include "testing/TestServices.h"
 #include "twojakategoria.h"
 #include "ustawienia.h"
@@ -139,7 +140,7 @@ public:
     void answer(bool right)
     {
         const int r = rightIndex();
-        form1->answerButtons()[right ? r : (r + 1) % 4]->click();
+        answerButtons(form1)[right ? r : (r + 1) % 4]->click();
     }
 
     // Draw, keep the category, stake (the minimum when typed is empty) and answer.
@@ -147,7 +148,7 @@ public:
     {
         queueKeep();
         if (typed.isEmpty())
-            queueStake(form1->Label13->text());
+            queueStake(control<QLabel>(form1, "Label13")->text());
         else
             queueStake(typed);
         form1->FlatSpeedButton5Click();

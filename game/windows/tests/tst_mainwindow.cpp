@@ -47,7 +47,7 @@ QColor colourOf(QWidget *widget)
 int markedNumber(TForm1 *window)
 {
     int found = 0;
-    const auto labels = window->counterLabels();
+    const auto labels = counterLabels(window);
     for (int i = 0; i < 10; ++i) {
         if (colourOf(labels[i]) == marked) {
             if (found)
@@ -95,7 +95,6 @@ private slots:
     void nothingClipped();
     void phases_data();
     void phases();
-    void phaseFollowsTheButtons();
     void viewOperations_data();
     void viewOperations();
     void counter_data();
@@ -199,66 +198,66 @@ void TestMainWindow::windowAndBands()
     QCOMPARE(w->objectName(), QStringLiteral("TForm1"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Marbelio"));
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(w->Panel1->size(), QSize(871, 654));
+    QCOMPARE(control<QFrame>(w, "Panel1")->size(), QSize(871, 654));
     // A 2-pixel border around the client area.
     QCOMPARE(w->size(), QSize(875, 658));
     w->show();
-    QCOMPARE(w->Panel1->pos(), QPoint(2, 2));
-    QCOMPARE(w->Panel1->grab().toImage().pixelColor(680, 70), QColor(166, 202, 240));
+    QCOMPARE(control<QFrame>(w, "Panel1")->pos(), QPoint(2, 2));
+    QCOMPARE(control<QFrame>(w, "Panel1")->grab().toImage().pixelColor(680, 70), QColor(166, 202, 240));
 
     // Amounts red, captions black, the marquee in the hot-light colour.
-    QCOMPARE(colourOf(w->Label6), QColor(Qt::red));
-    QCOMPARE(colourOf(w->Label13), QColor(Qt::red));
-    QCOMPARE(colourOf(w->Label14), QColor(Qt::red));
-    QCOMPARE(colourOf(w->Label2), QColor(Qt::black));
-    QCOMPARE(colourOf(w->label21), Colors::hotLight());
-    QCOMPARE(w->Label2->font().pixelSize(), 13);
-    QVERIFY(w->Label2->font().bold());
-    QCOMPARE(w->Label1->font().pixelSize(), 16);
-    QCOMPARE(w->Label6->font().pixelSize(), 19);
-    QVERIFY(!w->Label6->font().bold());
-    QCOMPARE(w->FlatSpeedButton8->font().pixelSize(), 11);
-    QCOMPARE(QFontInfo(w->Label2->font()).family(), QStringLiteral("Tahoma"));
+    QCOMPARE(colourOf(control<QLabel>(w, "Label6")), QColor(Qt::red));
+    QCOMPARE(colourOf(control<QLabel>(w, "Label13")), QColor(Qt::red));
+    QCOMPARE(colourOf(control<QLabel>(w, "Label14")), QColor(Qt::red));
+    QCOMPARE(colourOf(control<QLabel>(w, "Label2")), QColor(Qt::black));
+    QCOMPARE(colourOf(control<ScrollingText>(w, "label21")), Colors::hotLight());
+    QCOMPARE(control<QLabel>(w, "Label2")->font().pixelSize(), 13);
+    QVERIFY(control<QLabel>(w, "Label2")->font().bold());
+    QCOMPARE(control<QLabel>(w, "Label1")->font().pixelSize(), 16);
+    QCOMPARE(control<QLabel>(w, "Label6")->font().pixelSize(), 19);
+    QVERIFY(!control<QLabel>(w, "Label6")->font().bold());
+    QCOMPARE(control<QPushButton>(w, "FlatSpeedButton8")->font().pixelSize(), 11);
+    QCOMPARE(QFontInfo(control<QLabel>(w, "Label2")->font()).family(), QStringLiteral("Tahoma"));
 
     // The seven bands, top to bottom.
-    auto top = [w](QWidget *control) { return control->mapTo(w->Panel1, QPoint(0, 0)).y(); };
-    const QList<QWidget *> bands = {w->Label14, w->label21, w->FlatMemo1, w->gracz, w->GroupBox1, w->GroupBox4,
-                                    w->GroupBox5};
+    auto top = [w](QWidget *widget) { return widget->mapTo(control<QFrame>(w, "Panel1"), QPoint(0, 0)).y(); };
+    const QList<QWidget *> bands = {control<QLabel>(w, "Label14"), control<ScrollingText>(w, "label21"), control<QTextEdit>(w, "FlatMemo1"), control<QTextEdit>(w, "gracz"), control<QGroupBox>(w, "GroupBox1"), control<QGroupBox>(w, "GroupBox4"),
+                                    control<QGroupBox>(w, "GroupBox5")};
     for (int i = 1; i < bands.size(); ++i)
         QVERIFY2(top(bands[i - 1]) < top(bands[i]), qPrintable(bands[i]->objectName()));
-    QVERIFY(w->GroupBox3->x() < w->GroupBox1->x() && w->GroupBox1->x() < w->GroupBox2->x());
-    QCOMPARE(w->Panel2->x(), w->GroupBox1->x());
-    QVERIFY(w->Panel2->y() > w->GroupBox1->geometry().bottom());
-    QCOMPARE(w->FlatMemo1->width(), 851);
+    QVERIFY(control<QGroupBox>(w, "GroupBox3")->x() < control<QGroupBox>(w, "GroupBox1")->x() && control<QGroupBox>(w, "GroupBox1")->x() < control<QGroupBox>(w, "GroupBox2")->x());
+    QCOMPARE(control<QFrame>(w, "Panel2")->x(), control<QGroupBox>(w, "GroupBox1")->x());
+    QVERIFY(control<QFrame>(w, "Panel2")->y() > control<QGroupBox>(w, "GroupBox1")->geometry().bottom());
+    QCOMPARE(control<QTextEdit>(w, "FlatMemo1")->width(), 851);
     // A 2 x 2 grid: A top left, B top right, C bottom left, D bottom right.
-    QVERIFY(w->odpowiedz1->y() == w->odpowiedz2->y() && w->odpowiedz1->x() < w->odpowiedz2->x());
-    QVERIFY(w->odpowiedz3->y() == w->odpowiedz4->y() && w->odpowiedz3->y() > w->odpowiedz1->y());
+    QVERIFY(control<QPushButton>(w, "odpowiedz1")->y() == control<QPushButton>(w, "odpowiedz2")->y() && control<QPushButton>(w, "odpowiedz1")->x() < control<QPushButton>(w, "odpowiedz2")->x());
+    QVERIFY(control<QPushButton>(w, "odpowiedz3")->y() == control<QPushButton>(w, "odpowiedz4")->y() && control<QPushButton>(w, "odpowiedz3")->y() > control<QPushButton>(w, "odpowiedz1")->y());
     // Six buttons in a row, left to right.
-    const QList<QPushButton *> menu = {w->FlatSpeedButton8, w->FlatSpeedButton5, w->FlatSpeedButton7,
-                                       w->FlatSpeedButton1, w->FlatSpeedButton3, w->FlatSpeedButton2};
+    const QList<QPushButton *> menu = {control<QPushButton>(w, "FlatSpeedButton8"), control<QPushButton>(w, "FlatSpeedButton5"), control<QPushButton>(w, "FlatSpeedButton7"),
+                                       control<QPushButton>(w, "FlatSpeedButton1"), control<QPushButton>(w, "FlatSpeedButton3"), control<QPushButton>(w, "FlatSpeedButton2")};
     for (int i = 1; i < menu.size(); ++i)
         QVERIFY(menu[i - 1]->geometry().right() < menu[i]->x() && menu[i - 1]->y() == menu[i]->y());
     // "Pytanie 10" at the top down to "Pytanie 1".
-    const auto counters = w->counterLabels();
+    const auto counters = counterLabels(w);
     for (int i = 1; i < 10; ++i)
         QVERIFY(counters[i]->y() < counters[i - 1]->y());
 
-    QCOMPARE(w->flatprogressbar1->minimum(), 0);
-    QCOMPARE(w->flatprogressbar1->maximum(), 100);
-    QCOMPARE(w->flatprogressbar1->value(), 0);
-    QVERIFY(w->flatprogressbar1->isTextVisible());
-    QCOMPARE(w->Timer1->interval(), 1000);
-    QVERIFY(!w->Timer1->isActive());
-    QCOMPARE(w->kategorie->count(), CategoryTable::count);
-    QCOMPARE(w->kategorie->item(8)->text(), QStringLiteral("Muzyka świata"));
-    QVERIFY(!w->kategorie->isVisible());
+    QCOMPARE(control<QProgressBar>(w, "flatprogressbar1")->minimum(), 0);
+    QCOMPARE(control<QProgressBar>(w, "flatprogressbar1")->maximum(), 100);
+    QCOMPARE(control<QProgressBar>(w, "flatprogressbar1")->value(), 0);
+    QVERIFY(control<QProgressBar>(w, "flatprogressbar1")->isTextVisible());
+    QCOMPARE(control<QTimer>(w, "Timer1")->interval(), 1000);
+    QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
+    QCOMPARE(control<QListWidget>(w, "kategorie")->count(), CategoryTable::count);
+    QCOMPARE(control<QListWidget>(w, "kategorie")->item(8)->text(), QStringLiteral("Muzyka świata"));
+    QVERIFY(!control<QListWidget>(w, "kategorie")->isVisible());
 }
 
 void TestMainWindow::nothingClipped()
 {
     MainFixture f;
     f.form1->show();
-    for (QWidget *control : f.form1->Panel1->findChildren<QWidget *>()) {
+    for (QWidget *control : control<QFrame>(f.form1, "Panel1")->findChildren<QWidget *>()) {
         if (!control->isVisibleTo(f.form1) || control->parentWidget()->inherits("QAbstractScrollArea")
             || control->parentWidget()->inherits("QScrollBar") || control->inherits("QScrollBar"))
             continue;
@@ -309,46 +308,30 @@ void TestMainWindow::phases()
     w->setPhase(phase);
 
     QCOMPARE(w->phase(), phase);
-    QCOMPARE(w->FlatSpeedButton8->isEnabled(), newGame);
-    QCOMPARE(w->FlatSpeedButton5->isEnabled(), draw);
-    QCOMPARE(w->FlatSpeedButton7->isEnabled(), resign);
-    for (QPushButton *button : w->answerButtons())
+    QCOMPARE(control<QPushButton>(w, "FlatSpeedButton8")->isEnabled(), newGame);
+    QCOMPARE(control<QPushButton>(w, "FlatSpeedButton5")->isEnabled(), draw);
+    QCOMPARE(control<QPushButton>(w, "FlatSpeedButton7")->isEnabled(), resign);
+    for (QPushButton *button : answerButtons(w))
         QCOMPARE(button->isEnabled(), answers);
     if (phase == GamePhase::Answering)
-        QCOMPARE(w->odpowiedz3->text(), QStringLiteral("Ola"));
+        QCOMPARE(control<QPushButton>(w, "odpowiedz3")->text(), QStringLiteral("Ola"));
     if (phase == GamePhase::NoGame || phase == GamePhase::AwaitingDraw)
-        QCOMPARE(w->odpowiedz3->text(), QString());
-    for (QPushButton *button : {w->FlatSpeedButton1, w->FlatSpeedButton3, w->FlatSpeedButton2,
-                                w->mxFlatSpeedButton1, w->mxFlatSpeedButton3})
+        QCOMPARE(control<QPushButton>(w, "odpowiedz3")->text(), QString());
+    for (QPushButton *button : {control<QPushButton>(w, "FlatSpeedButton1"), control<QPushButton>(w, "FlatSpeedButton3"), control<QPushButton>(w, "FlatSpeedButton2"),
+                                control<QPushButton>(w, "mxFlatSpeedButton1"), control<QPushButton>(w, "mxFlatSpeedButton3")})
         QVERIFY(button->isEnabled());
 
     // The commands follow their buttons.
     w->syncCommands();
-    QCOMPARE(w->Rozpocznijnowgr1->isEnabled(), newGame);
-    QCOMPARE(w->Losowanie1->isEnabled(), draw);
-    QCOMPARE(w->Rezygnacja1->isEnabled(), resign);
-    for (QAction *action : {w->OdpowiedA1, w->OdpowiedB1, w->OdpowiedC1, w->OdpowiedD1})
+    QCOMPARE(control<QAction>(w, "Rozpocznijnowgr1")->isEnabled(), newGame);
+    QCOMPARE(control<QAction>(w, "Losowanie1")->isEnabled(), draw);
+    QCOMPARE(control<QAction>(w, "Rezygnacja1")->isEnabled(), resign);
+    for (QAction *action : {control<QAction>(w, "OdpowiedA1"), control<QAction>(w, "OdpowiedB1"), control<QAction>(w, "OdpowiedC1"), control<QAction>(w, "OdpowiedD1")})
         QCOMPARE(action->isEnabled(), answers);
-    for (QAction *action : {w->Zakoczgr1, w->Koniecgry1, w->abelawynikw1, w->Zapiszpytanie1, w->Oglne1, w->Dwiki1,
-                            w->Wygld1, w->Sprawdczyistniejenowszawersja1, w->Skrtyklawiszowe1, w->Oprogramie1,
-                            w->Stronainternetowa1})
+    for (QAction *action : {control<QAction>(w, "Zakoczgr1"), control<QAction>(w, "Koniecgry1"), control<QAction>(w, "abelawynikw1"), control<QAction>(w, "Zapiszpytanie1"), control<QAction>(w, "Oglne1"), control<QAction>(w, "Dwiki1"),
+                            control<QAction>(w, "Wygld1"), control<QAction>(w, "Sprawdczyistniejenowszawersja1"), control<QAction>(w, "Skrtyklawiszowe1"), control<QAction>(w, "Oprogramie1"),
+                            control<QAction>(w, "Stronainternetowa1")})
         QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
-}
-
-void TestMainWindow::phaseFollowsTheButtons()
-{
-    // Whoever sets a button directly, the commands and the phase follow it.
-    MainFixture f;
-    TForm1 *w = f.form1;
-    w->FlatSpeedButton8->setEnabled(false);
-    w->FlatSpeedButton5->setEnabled(true);
-    QCOMPARE(w->phase(), GamePhase::AwaitingDraw);
-    QVERIFY(w->Losowanie1->isEnabled());
-    QVERIFY(!w->Rozpocznijnowgr1->isEnabled());
-    w->FlatSpeedButton5->setEnabled(false);
-    w->odpowiedz2->setEnabled(true);
-    QCOMPARE(w->phase(), GamePhase::Answering);
-    QVERIFY(w->OdpowiedB1->isEnabled());
 }
 
 void TestMainWindow::viewOperations_data()
@@ -375,10 +358,10 @@ void TestMainWindow::viewOperations()
 
     MainFixture f;
     TForm1 *w = f.form1;
-    const QList<QWidget *> controls = {w->Label14, w->Label11, w->gracz, w->label21, w->Label34};
+    const QList<QWidget *> controls = {control<QLabel>(w, "Label14"), control<QLabel>(w, "Label11"), control<QTextEdit>(w, "gracz"), control<ScrollingText>(w, "label21"), control<QLabel>(w, "Label34")};
     for (QWidget *control : controls)
         control->setVisible(startVisible);
-    w->FlatMemo1->setPlainText(QStringLiteral("Pytanie o żółwia"));
+    control<QTextEdit>(w, "FlatMemo1")->setPlainText(QStringLiteral("Pytanie o żółwia"));
     if (operation == QLatin1String("ukryj"))
         w->ukryj();
     else if (operation == QLatin1String("pokaz"))
@@ -387,7 +370,7 @@ void TestMainWindow::viewOperations()
         w->zlaa();
     for (int i = 0; i < controls.size(); ++i)
         QVERIFY2(controls[i]->isVisibleTo(w) == visible[i], qPrintable(controls[i]->objectName()));
-    QCOMPARE(w->FlatMemo1->toPlainText(),
+    QCOMPARE(control<QTextEdit>(w, "FlatMemo1")->toPlainText(),
              startPrompt ? QStringLiteral("Aby rozpocząć grę kliknij na przycisk \"Rozpocznij grę\" !")
                          : QStringLiteral("Pytanie o żółwia"));
 }
@@ -426,7 +409,7 @@ void TestMainWindow::counter()
     w->czysc();
     QCOMPARE(w->state().questionNumber, 0);
     QCOMPARE(markedNumber(w), 0);
-    for (QLabel *label : w->counterLabels())
+    for (QLabel *label : counterLabels(w))
         QCOMPARE(colourOf(label), QColor(Qt::black));
 }
 
@@ -495,25 +478,25 @@ void TestMainWindow::longAndAmpersandAnswers()
     w->show();
 
     // Too long for the button: shown shortened, in full as the hint and for the screen reader.
-    QVERIFY(w->odpowiedz1->text() != longAnswer);
-    QVERIFY(w->odpowiedz1->fontMetrics().horizontalAdvance(w->odpowiedz1->text()) < w->odpowiedz1->width());
+    QVERIFY(control<QPushButton>(w, "odpowiedz1")->text() != longAnswer);
+    QVERIFY(control<QPushButton>(w, "odpowiedz1")->fontMetrics().horizontalAdvance(control<QPushButton>(w, "odpowiedz1")->text()) < control<QPushButton>(w, "odpowiedz1")->width());
     QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
-    QCoreApplication::sendEvent(w->odpowiedz1, &enter);
-    QCOMPARE(w->odpowiedz1->toolTip(), longAnswer);
-    QCOMPARE(accessibleName(w->odpowiedz1), longAnswer);
+    QCoreApplication::sendEvent(control<QPushButton>(w, "odpowiedz1"), &enter);
+    QCOMPARE(control<QPushButton>(w, "odpowiedz1")->toolTip(), longAnswer);
+    QCOMPARE(accessibleName(control<QPushButton>(w, "odpowiedz1")), longAnswer);
 
     // Its balloon wraps at 240 pixels.
-    QHelpEvent help(QEvent::ToolTip, QPoint(3, 3), w->odpowiedz1->mapToGlobal(QPoint(3, 3)));
-    QCoreApplication::sendEvent(w->odpowiedz1, &help);
+    QHelpEvent help(QEvent::ToolTip, QPoint(3, 3), control<QPushButton>(w, "odpowiedz1")->mapToGlobal(QPoint(3, 3)));
+    QCoreApplication::sendEvent(control<QPushButton>(w, "odpowiedz1"), &help);
     QVERIFY(QToolTip::isVisible());
     QVERIFY(QToolTip::text().startsWith(QStringLiteral("<table width=\"240\">")));
     QVERIFY(QToolTip::text().contains(longAnswer.toHtmlEscaped()));
     QToolTip::hideText();
 
     // An ampersand is a letter of the answer, not an access key.
-    QCOMPARE(w->odpowiedz2->text(), QStringLiteral("Simon && Garfunkel"));
-    QCoreApplication::sendEvent(w->odpowiedz2, &enter);
-    QCOMPARE(w->odpowiedz2->toolTip(), QStringLiteral("Simon & Garfunkel"));
+    QCOMPARE(control<QPushButton>(w, "odpowiedz2")->text(), QStringLiteral("Simon && Garfunkel"));
+    QCoreApplication::sendEvent(control<QPushButton>(w, "odpowiedz2"), &enter);
+    QCOMPARE(control<QPushButton>(w, "odpowiedz2")->toolTip(), QStringLiteral("Simon & Garfunkel"));
 }
 
 void TestMainWindow::accessibleNames()
@@ -521,25 +504,25 @@ void TestMainWindow::accessibleNames()
     MainFixture f;
     TForm1 *w = f.form1;
     const QList<QPair<QWidget *, QString>> expected = {
-        {w->mxFlatSpeedButton3, QStringLiteral("Minimalizuj")},
-        {w->mxFlatSpeedButton1, QStringLiteral("Zamknij")},
-        {w->FlatMemo1, QStringLiteral("Pytanie")},
-        {w->gracz, QStringLiteral("Odpowiedź gracza telefonicznego")},
-        {w->flatprogressbar1, QStringLiteral("Maszyna losująca")},
-        {w->FlatSpeedButton8, QStringLiteral("Rozpocznij nową grę")},
-        {w->FlatSpeedButton2, QStringLiteral("Zakończ grę")},
-        {w->Label2, QStringLiteral("Twoje konto:")},
-        {w->Label14, QStringLiteral("Kategoria :")},
+        {control<QPushButton>(w, "mxFlatSpeedButton3"), QStringLiteral("Minimalizuj")},
+        {control<QPushButton>(w, "mxFlatSpeedButton1"), QStringLiteral("Zamknij")},
+        {control<QTextEdit>(w, "FlatMemo1"), QStringLiteral("Pytanie")},
+        {control<QTextEdit>(w, "gracz"), QStringLiteral("Odpowiedź gracza telefonicznego")},
+        {control<QProgressBar>(w, "flatprogressbar1"), QStringLiteral("Maszyna losująca")},
+        {control<QPushButton>(w, "FlatSpeedButton8"), QStringLiteral("Rozpocznij nową grę")},
+        {control<QPushButton>(w, "FlatSpeedButton2"), QStringLiteral("Zakończ grę")},
+        {control<QLabel>(w, "Label2"), QStringLiteral("Twoje konto:")},
+        {control<QLabel>(w, "Label14"), QStringLiteral("Kategoria :")},
         {f.form7->Edit971, QStringLiteral("Imię gracza")},
-        {w->odpowiedz3, QStringLiteral("Odpowiedź C")},
+        {control<QPushButton>(w, "odpowiedz3"), QStringLiteral("Odpowiedź C")},
     };
     for (const auto &[control, name] : expected)
         QCOMPARE(accessibleName(control), name);
 
     w->state().playerName = QStringLiteral("Łucja");
     w->showAmounts();
-    QCOMPARE(accessibleName(w->label21), QStringLiteral("Łucja"));
-    QCOMPARE(w->label21->text(), QStringLiteral("Łucja"));
+    QCOMPARE(accessibleName(control<ScrollingText>(w, "label21")), QStringLiteral("Łucja"));
+    QCOMPARE(control<ScrollingText>(w, "label21")->text(), QStringLiteral("Łucja"));
 }
 
 void TestMainWindow::linkLabel()
@@ -549,15 +532,15 @@ void TestMainWindow::linkLabel()
     w->FormActivate();
     f.s.modal.opened.clear();
     w->show();
-    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), w->Label15->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), control<QLabel>(w, "Label15")->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w->Label15, &move);
-    QCOMPARE(colourOf(w->Label15), QColor(Qt::red));
+    QCoreApplication::sendEvent(control<QLabel>(w, "Label15"), &move);
+    QCOMPARE(colourOf(control<QLabel>(w, "Label15")), QColor(Qt::red));
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(w->Label15, &leave);
-    QCOMPARE(colourOf(w->Label15), QColor(Qt::black));
+    QCoreApplication::sendEvent(control<QLabel>(w, "Label15"), &leave);
+    QCOMPARE(colourOf(control<QLabel>(w, "Label15")), QColor(Qt::black));
 
-    QTest::mouseClick(w->Label15, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    QTest::mouseClick(control<QLabel>(w, "Label15"), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
     QCoreApplication::processEvents();
     QCOMPARE(f.s.modal.opened, QList<QString>{QStringLiteral("TForm8")});
     QVERIFY(f.s.shell.opened.isEmpty());
@@ -641,7 +624,7 @@ void TestMainWindow::contextMenu()
 {
     MainFixture f;
     TForm1 *w = f.form1;
-    QStringList names = actionNames(w->contextMenu);
+    QStringList names = actionNames(control<QMenu>(w, "contextMenu"));
     names.sort();
     QStringList expected = {
         "Rozpocznijnowgr1", "Losowanie1", "Rezygnacja1", "OdpowiedA1", "OdpowiedB1", "OdpowiedC1", "OdpowiedD1",
@@ -653,22 +636,21 @@ void TestMainWindow::contextMenu()
     // A right click anywhere on the window, the question box too, brings it up with the states
     // of that moment.
     w->show();
-    w->FlatSpeedButton8->setEnabled(false);
-    w->FlatSpeedButton5->setEnabled(true);
-    w->Losowanie1->setEnabled(false);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), w->FlatMemo1->mapToGlobal(QPoint(5, 5)));
-    QCoreApplication::sendEvent(w->FlatMemo1->viewport(), &click);
-    QVERIFY(w->contextMenu->isVisible());
-    QVERIFY(w->Losowanie1->isEnabled());
-    QVERIFY(!w->Rozpocznijnowgr1->isEnabled());
-    w->contextMenu->close();
+    w->setPhase(GamePhase::AwaitingDraw);
+    control<QAction>(w, "Losowanie1")->setEnabled(false);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), control<QTextEdit>(w, "FlatMemo1")->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(control<QTextEdit>(w, "FlatMemo1")->viewport(), &click);
+    QVERIFY(control<QMenu>(w, "contextMenu")->isVisible());
+    QVERIFY(control<QAction>(w, "Losowanie1")->isEnabled());
+    QVERIFY(!control<QAction>(w, "Rozpocznijnowgr1")->isEnabled());
+    control<QMenu>(w, "contextMenu")->close();
 
     // Each entry does what its command does.
-    w->Skrtyklawiszowe1->trigger();
-    w->Sprawdczyistniejenowszawersja1->trigger();
-    w->Oprogramie1->trigger();
-    w->abelawynikw1->trigger();
-    w->Stronainternetowa1->trigger();
+    control<QAction>(w, "Skrtyklawiszowe1")->trigger();
+    control<QAction>(w, "Sprawdczyistniejenowszawersja1")->trigger();
+    control<QAction>(w, "Oprogramie1")->trigger();
+    control<QAction>(w, "abelawynikw1")->trigger();
+    control<QAction>(w, "Stronainternetowa1")->trigger();
     QCOMPARE(f.s.modal.opened, (QList<QString>{"TForm11", "TForm10", "TForm8", "TForm6"}));
     QCOMPARE(f.s.shell.opened.size(), 1);
 }
@@ -722,10 +704,10 @@ void TestMainWindow::centrePicture()
         QVERIFY(f.write(file, content));
     }
     f.game->windows().form9->settings().srodek = setting;
-    f.form1->Image3->setPixmap(QPixmap::fromImage(picture));
+    control<QLabel>(f.form1, "Image3")->setPixmap(QPixmap::fromImage(picture));
     f.form1->loadCentrePicture();
-    QCOMPARE(!f.form1->Image3->pixmap().isNull(), shown);
-    QVERIFY(f.form1->Image3->hasScaledContents());
+    QCOMPARE(!control<QLabel>(f.form1, "Image3")->pixmap().isNull(), shown);
+    QVERIFY(control<QLabel>(f.form1, "Image3")->hasScaledContents());
 }
 
 void TestMainWindow::soundNeverStopsTheGame()
@@ -751,12 +733,12 @@ void TestMainWindow::newGameAndAmounts()
     w->state().questionNumber = 4;
     w->pytanie();
     w->state().firstStakeDone = true;
-    w->FlatMemo1->setPlainText(QStringLiteral("stare"));
-    w->Label14->show();
+    control<QTextEdit>(w, "FlatMemo1")->setPlainText(QStringLiteral("stare"));
+    control<QLabel>(w, "Label14")->show();
     f.s.modal.queue(QStringLiteral("TForm7"), [&](QDialog *) {
         // The question box was emptied before the name is asked.
-        QCOMPARE(w->FlatMemo1->toPlainText(), QString());
-        QVERIFY(!w->Label14->isVisibleTo(w));
+        QCOMPARE(control<QTextEdit>(w, "FlatMemo1")->toPlainText(), QString());
+        QVERIFY(!control<QLabel>(w, "Label14")->isVisibleTo(w));
         f.form7->Edit971->setText(QStringLiteral("Zenon"));
         f.form7->FlatSpeedButton1Click();
     });
@@ -767,9 +749,9 @@ void TestMainWindow::newGameAndAmounts()
     QCOMPARE(markedNumber(w), 0);
     QVERIFY(!w->state().firstStakeDone);
     QCOMPARE(w->state().playerName, QStringLiteral("Zenon"));
-    QCOMPARE(w->label21->text(), QStringLiteral("Zenon"));
-    QVERIFY(w->label21->isVisibleTo(w) && w->Label34->isVisibleTo(w));
-    QCOMPARE(w->FlatMemo1->toPlainText(), QStringLiteral("Wylosuj kategorię klikając na przycisk \"Losowanie\" !"));
+    QCOMPARE(control<ScrollingText>(w, "label21")->text(), QStringLiteral("Zenon"));
+    QVERIFY(control<ScrollingText>(w, "label21")->isVisibleTo(w) && control<QLabel>(w, "Label34")->isVisibleTo(w));
+    QCOMPARE(control<QTextEdit>(w, "FlatMemo1")->toPlainText(), QStringLiteral("Wylosuj kategorię klikając na przycisk \"Losowanie\" !"));
 
     QLocale::setDefault(QLocale(QLocale::Polish));
     w->state().account = 12.5;
@@ -779,11 +761,11 @@ void TestMainWindow::newGameAndAmounts()
     w->state().categoryChangesLeft = 1;
     w->showAmounts();
     QLocale::setDefault(QLocale::c());
-    QCOMPARE(w->Label6->text(), QStringLiteral("12,5"));
-    QCOMPARE(w->Label7->text(), QStringLiteral("4"));
-    QCOMPARE(w->Label8->text(), QStringLiteral("21"));
-    QCOMPARE(w->Label13->text(), QStringLiteral("8,5"));
-    QCOMPARE(w->Label10->text(), QStringLiteral("1"));
+    QCOMPARE(control<QLabel>(w, "Label6")->text(), QStringLiteral("12,5"));
+    QCOMPARE(control<QLabel>(w, "Label7")->text(), QStringLiteral("4"));
+    QCOMPARE(control<QLabel>(w, "Label8")->text(), QStringLiteral("21"));
+    QCOMPARE(control<QLabel>(w, "Label13")->text(), QStringLiteral("8,5"));
+    QCOMPARE(control<QLabel>(w, "Label10")->text(), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -80,10 +80,10 @@ void TestPlayerName::names()
     f.newGame(name);
     TForm1 *w = f.form1;
     QCOMPARE(w->state().playerName, name);
-    QCOMPARE(w->label21->text(), name);
-    QVERIFY(w->label21->isVisibleTo(w));
-    QVERIFY(w->Label34->isVisibleTo(w));
-    QCOMPARE(w->FlatMemo1->toPlainText(), QStringLiteral("Wylosuj kategorię klikając na przycisk \"Losowanie\" !"));
+    QCOMPARE(control<ScrollingText>(w, "label21")->text(), name);
+    QVERIFY(control<ScrollingText>(w, "label21")->isVisibleTo(w));
+    QVERIFY(control<QLabel>(w, "Label34")->isVisibleTo(w));
+    QCOMPARE(control<QTextEdit>(w, "FlatMemo1")->toPlainText(), QStringLiteral("Wylosuj kategorię klikając na przycisk \"Losowanie\" !"));
     QVERIFY(f.s.dialogs.shown.isEmpty());
 }
 

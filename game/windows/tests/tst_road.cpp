@@ -20,7 +20,7 @@ bool isMarked(QLabel *label)
 
 int markedNumber(TForm1 &window)
 {
-    const auto labels = window.counterLabels();
+    const auto labels = counterLabels(&window);
     for (int i = 0; i < 10; ++i) {
         if (isMarked(labels[i]))
             return i + 1;
@@ -60,11 +60,11 @@ void TestRoad::firstQuestionOfAGame()
 {
     RoadFixture f;
     f.newGame(QStringLiteral("Zenon"));
-    QVERIFY(f.form1->FlatSpeedButton5->isEnabled());
+    QVERIFY(control<QPushButton>(f.form1, "FlatSpeedButton5")->isEnabled());
 
     bool checked = false;
     f.s.modal.queue(QStringLiteral("TForm3"), [&](QDialog *) {
-        QVERIFY(!f.form1->FlatSpeedButton5->isEnabled());
+        QVERIFY(!control<QPushButton>(f.form1, "FlatSpeedButton5")->isEnabled());
         QCOMPARE(f.form3->Label1->text(), CategoryTable::displayName(f.state().categoryIndex));
         QVERIFY(f.form3->FlatSpeedButton1->isVisible() && f.form3->FlatSpeedButton2->isVisible());
         QVERIFY(!f.form3->FlatSpeedButton3->isVisible());
@@ -88,25 +88,25 @@ void TestRoad::firstQuestionOfAGame()
     QVERIFY(checked);
 
     QCOMPARE(f.s.clock.sleeps, 101);
-    QCOMPARE(f.form1->flatprogressbar1->value(), 0);
+    QCOMPARE(control<QProgressBar>(f.form1, "flatprogressbar1")->value(), 0);
     QCOMPARE(f.s.modal.opened, (QList<QString>{"TForm7", "TForm3", "TForm4"}));
     QVERIFY(f.s.dialogs.shown.isEmpty());
     QVERIFY(!f.form3->isVisible() && !f.form4->isVisible());
     QCOMPARE(f.form1->phase(), GamePhase::Answering);
-    QCOMPARE(f.form1->Label6->text(), QStringLiteral("0"));
-    QCOMPARE(f.form1->Label7->text(), QStringLiteral("0"));
-    QCOMPARE(f.form1->Label8->text(), QStringLiteral("2"));
-    QCOMPARE(f.form1->Label13->text(), QStringLiteral("2"));
+    QCOMPARE(control<QLabel>(f.form1, "Label6")->text(), QStringLiteral("0"));
+    QCOMPARE(control<QLabel>(f.form1, "Label7")->text(), QStringLiteral("0"));
+    QCOMPARE(control<QLabel>(f.form1, "Label8")->text(), QStringLiteral("2"));
+    QCOMPARE(control<QLabel>(f.form1, "Label13")->text(), QStringLiteral("2"));
     QCOMPARE(markedNumber(*f.form1), 1);
     QVERIFY(f.state().firstStakeDone);
     const int c = f.state().categoryIndex;
-    QCOMPARE(f.form1->Label14->text(), QStringLiteral("Kategoria : ") + CategoryTable::displayName(c));
-    QVERIFY(f.form1->Timer1->isActive());
-    QCOMPARE(f.form1->FlatMemo1->toPlainText(),
+    QCOMPARE(control<QLabel>(f.form1, "Label14")->text(), QStringLiteral("Kategoria : ") + CategoryTable::displayName(c));
+    QVERIFY(control<QTimer>(f.form1, "Timer1")->isActive());
+    QCOMPARE(control<QTextEdit>(f.form1, "FlatMemo1")->toPlainText(),
              RoadFixture::line(c, CategoryTable::Question, f.state().questionIndex));
-    QCOMPARE(f.form1->gracz->toPlainText(), f.state().phoneAnswer);
+    QCOMPARE(control<QTextEdit>(f.form1, "gracz")->toPlainText(), f.state().phoneAnswer);
     for (int i = 0; i < 4; ++i) {
-        QVERIFY(f.form1->answerButtons()[i]->isEnabled());
+        QVERIFY(answerButtons(f.form1)[i]->isEnabled());
         QCOMPARE(f.state().answers[i], RoadFixture::line(c, CategoryTable::Answer1 + i, f.state().questionIndex));
     }
 
@@ -118,12 +118,12 @@ void TestRoad::firstQuestionOfAGame()
     QCOMPARE(f.s.dialogs.shown[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(f.s.sound.played.last().endsWith(QStringLiteral("success.wav")));
     QCOMPARE(f.form1->phase(), GamePhase::AwaitingDraw);
-    QCOMPARE(f.form1->Label6->text(), QStringLiteral("2"));
-    QCOMPARE(f.form1->Label8->text(), QStringLiteral("0"));
-    QCOMPARE(f.form1->Label14->text(), QStringLiteral("Kategoria :"));
-    QVERIFY(!f.form1->Timer1->isActive());
-    QVERIFY(f.form1->FlatMemo1->toPlainText().isEmpty());
-    QVERIFY(f.form1->FlatSpeedButton7->isEnabled());
+    QCOMPARE(control<QLabel>(f.form1, "Label6")->text(), QStringLiteral("2"));
+    QCOMPARE(control<QLabel>(f.form1, "Label8")->text(), QStringLiteral("0"));
+    QCOMPARE(control<QLabel>(f.form1, "Label14")->text(), QStringLiteral("Kategoria :"));
+    QVERIFY(!control<QTimer>(f.form1, "Timer1")->isActive());
+    QVERIFY(control<QTextEdit>(f.form1, "FlatMemo1")->toPlainText().isEmpty());
+    QVERIFY(control<QPushButton>(f.form1, "FlatSpeedButton7")->isEnabled());
 }
 
 void TestRoad::secondStakeIsBoundedByTwo()
@@ -164,7 +164,7 @@ void TestRoad::fractionalStakeWithTheLocalesSeparator()
         f.newGame();
         f.playQuestion(true);
         f.playQuestion(true);
-        QCOMPARE(f.form1->Label6->text(), QStringLiteral("4"));
+        QCOMPARE(control<QLabel>(f.form1, "Label6")->text(), QStringLiteral("4"));
         f.queueKeep();
         f.s.modal.queue(QStringLiteral("TForm4"), [&](QDialog *) {
             f.form4->Edit1->setText(QStringLiteral("2.5"));
@@ -173,12 +173,12 @@ void TestRoad::fractionalStakeWithTheLocalesSeparator()
             QVERIFY(f.form4->FlatSpeedButton1Click());
         });
         f.form1->FlatSpeedButton5Click();
-        QCOMPARE(f.form1->Label6->text(), QStringLiteral("1,5"));
-        QCOMPARE(f.form1->Label7->text(), QStringLiteral("1,5"));
-        QCOMPARE(f.form1->Label8->text(), QStringLiteral("6,5"));
-        QCOMPARE(f.form1->Label13->text(), QStringLiteral("2,5"));
+        QCOMPARE(control<QLabel>(f.form1, "Label6")->text(), QStringLiteral("1,5"));
+        QCOMPARE(control<QLabel>(f.form1, "Label7")->text(), QStringLiteral("1,5"));
+        QCOMPARE(control<QLabel>(f.form1, "Label8")->text(), QStringLiteral("6,5"));
+        QCOMPARE(control<QLabel>(f.form1, "Label13")->text(), QStringLiteral("2,5"));
         f.answer(true);
-        QCOMPARE(f.form1->Label6->text(), QStringLiteral("6,5"));
+        QCOMPARE(control<QLabel>(f.form1, "Label6")->text(), QStringLiteral("6,5"));
         // The next stake starts at the fractional one.
         f.queueKeep();
         f.s.modal.queue(QStringLiteral("TForm4"), [&](QDialog *) {
@@ -188,7 +188,7 @@ void TestRoad::fractionalStakeWithTheLocalesSeparator()
         });
         f.form1->FlatSpeedButton5Click();
         QCOMPARE(f.state().account, 0.0);
-        QCOMPARE(f.form1->Label8->text(), QStringLiteral("13"));
+        QCOMPARE(control<QLabel>(f.form1, "Label8")->text(), QStringLiteral("13"));
     }
     QLocale::setDefault(previous);
 }
@@ -282,9 +282,9 @@ void TestRoad::rightAnswerReplacesTheAccount()
     f.state().toWin = 12;
     f.form1->showAmounts();
     f.answer(true);
-    QCOMPARE(f.form1->Label6->text(), QStringLiteral("12"));
-    QCOMPARE(f.form1->Label7->text(), QStringLiteral("0"));
-    QCOMPARE(f.form1->Label8->text(), QStringLiteral("0"));
+    QCOMPARE(control<QLabel>(f.form1, "Label6")->text(), QStringLiteral("12"));
+    QCOMPARE(control<QLabel>(f.form1, "Label7")->text(), QStringLiteral("0"));
+    QCOMPARE(control<QLabel>(f.form1, "Label8")->text(), QStringLiteral("0"));
     QCOMPARE(f.state().account, 12.0);
 }
 
@@ -315,17 +315,17 @@ void TestRoad::wrongAnswerOffersTheGuaranteedAmount()
     QCOMPARE(f.offered[0].name, QStringLiteral("Ala"));
 
     QCOMPARE(f.form1->phase(), GamePhase::NoGame);
-    QCOMPARE(f.form1->FlatMemo1->toPlainText(), TForm1::startPrompt());
-    QVERIFY(f.form1->label21->isHidden());
+    QCOMPARE(control<QTextEdit>(f.form1, "FlatMemo1")->toPlainText(), TForm1::startPrompt());
+    QVERIFY(control<ScrollingText>(f.form1, "label21")->isHidden());
     QCOMPARE(f.state().account, 0.0);
     QCOMPARE(f.state().stake, 2.0);
     QCOMPARE(f.state().categoryChangesLeft, 2);
     QCOMPARE(f.state().phoneSecondsLeft, 20);
     QVERIFY(f.state().playerName.isEmpty());
     QCOMPARE(markedNumber(*f.form1), 0);
-    QVERIFY(!f.form1->Timer1->isActive());
-    QCOMPARE(f.form1->Label13->text(), QStringLiteral("2"));
-    QCOMPARE(f.form1->Label10->text(), QStringLiteral("2"));
+    QVERIFY(!control<QTimer>(f.form1, "Timer1")->isActive());
+    QCOMPARE(control<QLabel>(f.form1, "Label13")->text(), QStringLiteral("2"));
+    QCOMPARE(control<QLabel>(f.form1, "Label10")->text(), QStringLiteral("2"));
 }
 
 void TestRoad::tenthQuestion_data()
@@ -362,8 +362,8 @@ void TestRoad::tenthQuestion()
         QCOMPARE(f.offered[0].account, 2 * before);
         QCOMPARE(f.offered[0].name, QStringLiteral("Ola"));
         QCOMPARE(f.form1->phase(), GamePhase::NoGame);
-        QVERIFY(f.form1->FlatMemo1->toPlainText().isEmpty());
-        QVERIFY(!f.form1->Label34->isHidden());
+        QVERIFY(control<QTextEdit>(f.form1, "FlatMemo1")->toPlainText().isEmpty());
+        QVERIFY(!control<QLabel>(f.form1, "Label34")->isHidden());
         QCOMPARE(f.state().account, 0.0);
         return;
     }
@@ -417,19 +417,19 @@ void TestRoad::resignation()
         QCOMPARE(f.form1->phase(), GamePhase::Answering);
         QCOMPARE(f.state().account, before.account);
         QCOMPARE(f.state().phoneSecondsLeft, 19);
-        QVERIFY(f.form1->Timer1->isActive());
+        QVERIFY(control<QTimer>(f.form1, "Timer1")->isActive());
         return;
     }
     QCOMPARE(f.offered.size(), 1);
     QCOMPARE(f.offered[0].account, duringQuestion ? 2.0 : 7.0);
     QCOMPARE(f.offered[0].name, QStringLiteral("Bartek"));
     QCOMPARE(f.form1->phase(), GamePhase::NoGame);
-    QCOMPARE(f.form1->FlatMemo1->toPlainText(), TForm1::startPrompt());
+    QCOMPARE(control<QTextEdit>(f.form1, "FlatMemo1")->toPlainText(), TForm1::startPrompt());
     QCOMPARE(f.state().account, 0.0);
     QCOMPARE(f.state().phoneSecondsLeft, 20);
-    QVERIFY(!f.form1->Timer1->isActive());
-    QVERIFY(f.form1->Label19->isHidden());
-    for (QPushButton *button : f.form1->answerButtons())
+    QVERIFY(!control<QTimer>(f.form1, "Timer1")->isActive());
+    QVERIFY(control<QLabel>(f.form1, "Label19")->isHidden());
+    for (QPushButton *button : answerButtons(f.form1))
         QVERIFY(!button->isEnabled() && button->text().isEmpty());
 }
 
@@ -464,14 +464,14 @@ void TestRoad::categoryChanges()
         QVERIFY(!f.form2->isVisible());
         QCOMPARE(f.state().categoryIndex, chosen);
         f.form4->FlatSpeedButton1Click();
-        QCOMPARE(f.form1->Label10->text(), QStringLiteral("2"));
+        QCOMPARE(control<QLabel>(f.form1, "Label10")->text(), QStringLiteral("2"));
     });
     f.form1->FlatSpeedButton5Click();
     QCOMPARE(f.s.modal.opened, (QList<QString>{"TForm7", "TForm3", "TForm2", "TForm4"}));
     QCOMPARE(f.state().categoryChangesLeft, 1);
-    QCOMPARE(f.form1->Label10->text(), QStringLiteral("1"));
-    QCOMPARE(f.form1->Label14->text(), QStringLiteral("Kategoria : ") + CategoryTable::displayName(chosen));
-    QCOMPARE(f.form1->FlatMemo1->toPlainText(), RoadFixture::line(chosen, 0, f.state().questionIndex));
+    QCOMPARE(control<QLabel>(f.form1, "Label10")->text(), QStringLiteral("1"));
+    QCOMPARE(control<QLabel>(f.form1, "Label14")->text(), QStringLiteral("Kategoria : ") + CategoryTable::displayName(chosen));
+    QCOMPARE(control<QTextEdit>(f.form1, "FlatMemo1")->toPlainText(), RoadFixture::line(chosen, 0, f.state().questionIndex));
     QVERIFY(!f.form2->isVisible() && !f.form3->isVisible());
     f.answer(true);
 
@@ -560,23 +560,23 @@ void TestRoad::countdown()
     f.form1->FlatSpeedButton5Click();
     const QString phone = f.state().phoneAnswer;
     QVERIFY(!phone.isEmpty());
-    QVERIFY(!f.form1->gracz->isHidden());
+    QVERIFY(!control<QTextEdit>(f.form1, "gracz")->isHidden());
     for (int tick = 1; tick <= 19; ++tick)
         f.form1->Timer1Timer();
-    QCOMPARE(f.form1->Label19->text(), QStringLiteral("1"));
-    QVERIFY(!f.form1->Label19->isHidden() && !f.form1->Label20->isHidden());
-    QCOMPARE(f.form1->gracz->toPlainText(), phone);
-    QVERIFY(f.form1->Timer1->isActive());
+    QCOMPARE(control<QLabel>(f.form1, "Label19")->text(), QStringLiteral("1"));
+    QVERIFY(!control<QLabel>(f.form1, "Label19")->isHidden() && !control<QLabel>(f.form1, "Label20")->isHidden());
+    QCOMPARE(control<QTextEdit>(f.form1, "gracz")->toPlainText(), phone);
+    QVERIFY(control<QTimer>(f.form1, "Timer1")->isActive());
 
     f.form1->Timer1Timer();
-    QVERIFY(f.form1->gracz->isHidden());
-    QVERIFY(f.form1->Label11->isHidden());
-    QVERIFY(f.form1->Label19->isHidden());
-    QVERIFY(f.form1->Label20->isHidden());
-    QVERIFY(!f.form1->Timer1->isActive());
+    QVERIFY(control<QTextEdit>(f.form1, "gracz")->isHidden());
+    QVERIFY(control<QLabel>(f.form1, "Label11")->isHidden());
+    QVERIFY(control<QLabel>(f.form1, "Label19")->isHidden());
+    QVERIFY(control<QLabel>(f.form1, "Label20")->isHidden());
+    QVERIFY(!control<QTimer>(f.form1, "Timer1")->isActive());
     QCOMPARE(f.state().phoneSecondsLeft, 20);
     QVERIFY(f.state().phoneAnswer.isEmpty());
-    for (QPushButton *button : f.form1->answerButtons())
+    for (QPushButton *button : answerButtons(f.form1))
         QVERIFY(button->isEnabled());
     f.answer(true);
     QCOMPARE(f.state().account, 2.0);
@@ -634,13 +634,13 @@ void TestRoad::emptyCategory()
     f.form1->FlatSpeedButton5Click();
     QCOMPARE(f.state().categoryIndex, emptied);
     QCOMPARE(f.state().questionIndex, 0);
-    QVERIFY(f.form1->FlatMemo1->toPlainText().isEmpty());
-    for (QPushButton *button : f.form1->answerButtons()) {
+    QVERIFY(control<QTextEdit>(f.form1, "FlatMemo1")->toPlainText().isEmpty());
+    for (QPushButton *button : answerButtons(f.form1)) {
         QVERIFY(button->isEnabled());
         QVERIFY2(button->text().isEmpty(), qPrintable(button->text()));
     }
     QCOMPARE(f.form1->bank().totalQuestionCount(), 14);
-    f.form1->answerButtons()[3]->click();
+    answerButtons(f.form1)[3]->click();
     QCOMPARE(f.s.dialogs.shown.last().text, QStringLiteral("Dobra odpowiedź wygrałeś"));
     QCOMPARE(f.form1->phase(), GamePhase::AwaitingDraw);
 }
@@ -683,7 +683,7 @@ void TestRoad::saveQuestion()
     QVERIFY(!QFile::exists(path));
 
     // Nothing in the box.
-    f.form1->FlatMemo1->clear();
+    control<QTextEdit>(f.form1, "FlatMemo1")->clear();
     f.form1->Zapiszpytanie1Click();
     QCOMPARE(f.s.dialogs.shown.size(), 1);
     QCOMPARE(f.s.dialogs.shown[0].text, QStringLiteral("Nie ma aktywnego pytania"));
@@ -705,7 +705,7 @@ void TestRoad::saveQuestionFailures()
 
     // Text the bank's encoding cannot hold is not written changed.
     const QString ok = QDir(f.dir.path()).filePath(QStringLiteral("ok.txt"));
-    f.form1->FlatMemo1->setPlainText(QStringLiteral("Ile to ₿ 😀?"));
+    control<QTextEdit>(f.form1, "FlatMemo1")->setPlainText(QStringLiteral("Ile to ₿ 😀?"));
     f.s.dialogs.saveAnswers.enqueue(ok);
     f.form1->Zapiszpytanie1Click();
     QCOMPARE(f.s.dialogs.shown.size(), 2);

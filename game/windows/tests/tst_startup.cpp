@@ -126,9 +126,9 @@ void TestStartup::startUpInOrder()
     bool pictureAfterSound = false;
     bool resultsAfterSound = false;
     sound.onPlay = [&](const QString &) {
-        settingsBeforeSound = w.form9->settings().grajdalej && !f.form1->Label14->isVisibleTo(f.form1)
-                              && f.form1->FlatMemo1->toPlainText() == startPrompt;
-        pictureAfterSound = f.form1->Image3->pixmap().isNull();
+        settingsBeforeSound = w.form9->settings().grajdalej && !control<QLabel>(f.form1, "Label14")->isVisibleTo(f.form1)
+                              && control<QTextEdit>(f.form1, "FlatMemo1")->toPlainText() == startPrompt;
+        pictureAfterSound = control<QLabel>(f.form1, "Image3")->pixmap().isNull();
         resultsAfterSound = w.form6->table().names().first() != QStringLiteral("Łukasz");
     };
 
@@ -147,14 +147,14 @@ void TestStartup::startUpInOrder()
     QVERIFY(pictureAfterSound);
     QVERIFY(resultsAfterSound);
     QCOMPARE(sound.played, QStringList{QStringLiteral("Start.wav")});
-    QVERIFY(!f.form1->Image3->pixmap().isNull());
+    QVERIFY(!control<QLabel>(f.form1, "Image3")->pixmap().isNull());
     QCOMPARE(w.form6->table().names().mid(0, 2), (QStringList{QStringLiteral("Łukasz"), QStringLiteral("Ola")}));
     QCOMPARE(f.s.modal.opened, (QList<QString>{"TForm12", "TForm13"}));
     QVERIFY(f.s.dialogs.shown.isEmpty());
     QCOMPARE(f.form1->phase(), GamePhase::NoGame);
     QVERIFY(!f.form1->state().firstStakeDone);
-    QCOMPARE(f.form1->Label13->toolTip(), QStringLiteral("Stawka"));
-    QCOMPARE(f.form1->FlatSpeedButton8->toolTipDuration(), 100000);
+    QCOMPARE(control<QLabel>(f.form1, "Label13")->toolTip(), QStringLiteral("Stawka"));
+    QCOMPARE(control<QPushButton>(f.form1, "FlatSpeedButton8")->toolTipDuration(), 100000);
 
     // Closing a dialog gives the focus back without a second activation.
     f.form1->FlatSpeedButton1Click();
@@ -196,21 +196,21 @@ void TestStartup::activationSteps()
     if (failure == QLatin1String("tip off"))
         f.s.registry.setDword(kSettingsKey, QStringLiteral("podpowiedz"), 1);
     GameWindows &w = f.game->windows();
-    f.form1->FlatMemo1->setPlainText(QStringLiteral("coś"));
+    control<QTextEdit>(f.form1, "FlatMemo1")->setPlainText(QStringLiteral("coś"));
 
     f.form1->FormActivate();
 
     // Every step that did not fail has done its work.
-    QVERIFY(!f.form1->Label14->isVisibleTo(f.form1));
-    QVERIFY(!f.form1->Label11->isVisibleTo(f.form1));
-    QVERIFY(!f.form1->gracz->isVisibleTo(f.form1));
-    QCOMPARE(f.form1->FlatMemo1->toPlainText(), startPrompt);
+    QVERIFY(!control<QLabel>(f.form1, "Label14")->isVisibleTo(f.form1));
+    QVERIFY(!control<QLabel>(f.form1, "Label11")->isVisibleTo(f.form1));
+    QVERIFY(!control<QTextEdit>(f.form1, "gracz")->isVisibleTo(f.form1));
+    QCOMPARE(control<QTextEdit>(f.form1, "FlatMemo1")->toPlainText(), startPrompt);
     QCOMPARE(w.form9->settings().grajdalej, failure != QLatin1String("registry"));
     QCOMPARE(sound.played, QStringList{QStringLiteral("Start.wav")});
     QVERIFY(!f.form1->state().firstStakeDone);
     // With the registry out of reach the default picture path is the one loaded.
     const bool pictureExpected = failure != QLatin1String("picture") && failure != QLatin1String("no picture");
-    QCOMPARE(!f.form1->Image3->pixmap().isNull(), pictureExpected);
+    QCOMPARE(!control<QLabel>(f.form1, "Image3")->pixmap().isNull(), pictureExpected);
     if (failure == QLatin1String("results"))
         QCOMPARE(w.form6->table().names(), ResultsTable::builtInNames());
     else
@@ -307,7 +307,7 @@ void TestStartup::leaving()
         w->state().answers = {QStringLiteral("A0.1"), QStringLiteral("B0.1"), QStringLiteral("C0.1"),
                               QStringLiteral("D0.1")};
         w->setPhase(GamePhase::Answering);
-        w->Timer1->start();
+        control<QTimer>(w, "Timer1")->start();
         // The question was deleted from the bank when it was drawn.
         w->bank().removeRecord(0, 1);
     }
@@ -348,14 +348,14 @@ void TestStartup::leaving()
         QCOMPARE(f.read(questionFile), questionsBefore);
         QVERIFY(!QFile::exists(f.path(QStringLiteral("kategorie.bob"))));
         QVERIFY(!QFile::exists(f.path(QStringLiteral("setting/name.bob"))));
-        QCOMPARE(w->Timer1->isActive(), inGame);
+        QCOMPARE(control<QTimer>(w, "Timer1")->isActive(), inGame);
         QCOMPARE(w->phase(), inGame ? GamePhase::Answering : GamePhase::NoGame);
         QCOMPARE(w->state().account, inGame ? 500.0 : 0.0);
-        QCOMPARE(w->odpowiedz2->text(), inGame ? QStringLiteral("B0.1") : QString());
+        QCOMPARE(control<QPushButton>(w, "odpowiedz2")->text(), inGame ? QStringLiteral("B0.1") : QString());
         return;
     }
 
-    QVERIFY(!w->Timer1->isActive());
+    QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
     if (failure != QLatin1String("bank")) {
         // The bank was written back: the deleted question is gone from its file.
         QCOMPARE(lines(f.read(questionFile)).size(), inGame ? 2 : 3);
@@ -404,13 +404,13 @@ void TestStartup::leavingByEveryWay()
     QSignalSpy left(w, &TForm1::left);
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (way == QLatin1String("FlatSpeedButton2"))
-            w->FlatSpeedButton2->click();
+            control<QPushButton>(w, "FlatSpeedButton2")->click();
         else if (way == QLatin1String("mxFlatSpeedButton1"))
-            w->mxFlatSpeedButton1->click();
+            control<QPushButton>(w, "mxFlatSpeedButton1")->click();
         else if (way == QLatin1String("Zakoczgr1"))
-            w->Zakoczgr1->trigger();
+            control<QAction>(w, "Zakoczgr1")->trigger();
         else if (way == QLatin1String("Koniecgry1"))
-            w->Koniecgry1->trigger();
+            control<QAction>(w, "Koniecgry1")->trigger();
         else {
             QCloseEvent close;
             QCoreApplication::sendEvent(w, &close);
@@ -426,7 +426,7 @@ void TestStartup::leavingByEveryWay()
     // The minimise button only minimises.
     MainFixture g;
     g.form1->show();
-    g.form1->mxFlatSpeedButton3->click();
+    control<QPushButton>(g.form1, "mxFlatSpeedButton3")->click();
     QVERIFY(g.form1->windowState() & Qt::WindowMinimized);
     QVERIFY(g.s.dialogs.shown.isEmpty());
 }

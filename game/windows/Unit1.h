@@ -8,8 +8,10 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QAction;
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QListWidget;
@@ -104,26 +106,6 @@ public:
     void Zapiszpytanie1Click();
     void endOfGameReset();
 
-    // Commands: keys and the right-click menu. Each acts only when its button would.
-    void Rozpocznijnowgr1Click();
-    void Losowanie1Click();
-    void Rezygnacja1Click();
-    void OdpowiedA1Click();
-    void OdpowiedB1Click();
-    void OdpowiedC1Click();
-    void OdpowiedD1Click();
-    void Zakoczgr1Click();
-    void Koniecgry1Click();
-    void abelawynikw1Click();
-    void Oglne1Click();
-    void Dwiki1Click();
-    void Wygld1Click();
-    void Sprawdczyistniejenowszawersja1Click();
-    void Skrtyklawiszowe1Click();
-    void Oprogramie1Click();
-    void Stronainternetowa1Click();
-    // Brings the commands' enabled states in line with the buttons.
-    void syncCommands();
     // The dialogs owned by this window give the keyboard back to it when they close.
     void watchDialogs();
     void dialogClosed();
@@ -213,24 +195,6 @@ private:
     QListWidget *kategorie = nullptr;  // the categories' display names, hidden
     QMenu *contextMenu = nullptr;
 
-    QAction *Rozpocznijnowgr1 = nullptr;
-    QAction *Losowanie1 = nullptr;
-    QAction *Rezygnacja1 = nullptr;
-    QAction *OdpowiedA1 = nullptr;
-    QAction *OdpowiedB1 = nullptr;
-    QAction *OdpowiedC1 = nullptr;
-    QAction *OdpowiedD1 = nullptr;
-    QAction *Zakoczgr1 = nullptr;
-    QAction *Koniecgry1 = nullptr;
-    QAction *abelawynikw1 = nullptr;
-    QAction *Zapiszpytanie1 = nullptr;
-    QAction *Oglne1 = nullptr;
-    QAction *Dwiki1 = nullptr;
-    QAction *Wygld1 = nullptr;
-    QAction *Sprawdczyistniejenowszawersja1 = nullptr;
-    QAction *Skrtyklawiszowe1 = nullptr;
-    QAction *Oprogramie1 = nullptr;
-    QAction *Stronainternetowa1 = nullptr;
 
     std::array<QPushButton *, 4> answerButtons() const { return {odpowiedz1, odpowiedz2, odpowiedz3, odpowiedz4}; }
     // "Pytanie 1" first.
@@ -238,7 +202,18 @@ private:
 
     class DialogWatcher;
     void buildBands();
+    // Each button and its key or menu entry run one handler and are enabled in the same phases.
+    enum class When { Always, NoGame, AwaitingDraw, InGame, Answering };
+    struct CommandState
+    {
+        QAction *action;
+        QPushButton *button;
+        When when;
+    };
     void buildCommands();
+    static bool enabledIn(When when, GamePhase phase);
+    void applyCommandStates();
+    void showModal(QDialog *dialog);
     void settingsPage(int page);
     void judge(int index);
     void hideCountdown();
@@ -254,4 +229,5 @@ private:
     bool m_closing = false;
     bool m_shownOnce = false;
     DialogWatcher *m_dialogWatcher = nullptr;
+    std::vector<CommandState> m_commands;
 };

@@ -30,6 +30,14 @@ void skyBlueBackground(QWidget *widget)
     widget->setAutoFillBackground(true);
 }
 
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
 void borderedPanel(QWidget *panel)
 {
     skyBlueBackground(panel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 
 class QTextEdit;
@@ -17,6 +18,8 @@ void borderedPanel(QWidget *panel);
 // Keeps the lines of a memo apart: the bundled Tahoma declares a line height smaller than its
 // Polish letters (ę, ą, Ś), so lines set at the font's own spacing overlap.
 void keepLineSpacing(QTextEdit *edit);
+// The colour of a control's text (labels and memos alike).
+void setTextColour(QWidget *widget, const QColor &colour);
 // Centres a top-level window on the screen it is on (or the primary one).
 void centreOnScreen(QWidget *window);
 }

@@ -321,8 +321,7 @@ void TestMainWindow::phases()
                                 control<QPushButton>(w, "mxFlatSpeedButton1"), control<QPushButton>(w, "mxFlatSpeedButton3")})
         QVERIFY(button->isEnabled());
 
-    // The commands follow their buttons.
-    w->syncCommands();
+    // The commands follow the phase with their buttons.
     QCOMPARE(control<QAction>(w, "Rozpocznijnowgr1")->isEnabled(), newGame);
     QCOMPARE(control<QAction>(w, "Losowanie1")->isEnabled(), draw);
     QCOMPARE(control<QAction>(w, "Rezygnacja1")->isEnabled(), resign);
@@ -662,13 +661,13 @@ void TestMainWindow::commandsOfDisabledButtonsDoNothing()
     w->state().answers = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
     w->state().correctAnswer = QStringLiteral("B");
     w->setPhase(GamePhase::NoGame);
-    w->Losowanie1Click();
-    w->Rezygnacja1Click();
-    w->OdpowiedA1Click();
-    w->OdpowiedD1Click();
+    control<QAction>(w, "Losowanie1")->trigger();
+    control<QAction>(w, "Rezygnacja1")->trigger();
+    control<QAction>(w, "OdpowiedA1")->trigger();
+    control<QAction>(w, "OdpowiedD1")->trigger();
     w->setPhase(GamePhase::AwaitingDraw);
-    w->Rozpocznijnowgr1Click();
-    w->OdpowiedB1Click();
+    control<QAction>(w, "Rozpocznijnowgr1")->trigger();
+    control<QAction>(w, "OdpowiedB1")->trigger();
     QVERIFY(f.s.modal.opened.isEmpty());
     QVERIFY(f.s.dialogs.shown.isEmpty());
     QCOMPARE(w->phase(), GamePhase::AwaitingDraw);
@@ -742,7 +741,7 @@ void TestMainWindow::newGameAndAmounts()
         f.form7->Edit971->setText(QStringLiteral("Zenon"));
         f.form7->FlatSpeedButton1Click();
     });
-    w->Rozpocznijnowgr1Click();
+    control<QAction>(w, "Rozpocznijnowgr1")->trigger();
     QCOMPARE(f.s.modal.opened, QList<QString>{QStringLiteral("TForm7")});
     QCOMPARE(w->phase(), GamePhase::AwaitingDraw);
     QCOMPARE(w->state().questionNumber, 0);

@@ -1,8 +1,8 @@
 // Measures the bank on a large generated bank: load, write-back, deletion and memory, against
 // reading and copying the same files raw. Prints figures and ratios; run it by hand.
-#include "BankFiles.h"
-#include "CategoryTable.h"
-#include "QuestionBank.h"
+#include "common/bank/BankFiles.h"
+#include "common/bank/CategoryTable.h"
+#include "game/bank/QuestionBank.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,11 @@
-#include "FlatComboBox.h"
+#include "editor/FlatComboBox.h"
 
-#include "AppSetup.h"
+#include "common/ui/AppSetup.h"
 
 #include <QPainter>
 #include <QStyleOption>
+
+namespace Editor {
 
 namespace {
 constexpr int kArrowBoxWidth = 17;
@@ -44,3 +46,5 @@ void FlatComboBox::paintEvent(QPaintEvent *)
     painter.drawRect(outer);
     painter.drawLine(arrowBox.topLeft(), arrowBox.bottomLeft());
 }
+
+} // namespace Editor

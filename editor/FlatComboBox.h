@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+namespace Editor {
+
 // A drop-down list drawn flat: a red border and a sky-blue box around the arrow.
 class FlatComboBox : public QComboBox
 {
@@ -13,3 +15,5 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+} // namespace Editor

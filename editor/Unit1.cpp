@@ -1,11 +1,11 @@
-#include "Unit1.h"
+#include "editor/Unit1.h"
 
-#include "AppSetup.h"
-#include "BankFiles.h"
-#include "Cp1250.h"
-#include "Dialogs.h"
-#include "FlatComboBox.h"
-#include "LineList.h"
+#include "common/bank/BankFiles.h"
+#include "common/bank/Cp1250.h"
+#include "common/bank/LineList.h"
+#include "common/ui/AppSetup.h"
+#include "common/ui/Dialogs.h"
+#include "editor/FlatComboBox.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
+
+namespace Editor {
 
 namespace {
 
@@ -289,3 +291,5 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     }
     return QMainWindow::eventFilter(watched, event);
 }
+
+} // namespace Editor

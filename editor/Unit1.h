@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuestionAppend.h"
+#include "editor/bank/QuestionAppend.h"
 
 #include <QMainWindow>
 
@@ -12,6 +12,8 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace Editor {
 
 // The question editor's only window: a question, its answers and a category, appended to the bank.
 class TForm1 : public QMainWindow
@@ -72,3 +74,5 @@ private:
     bool m_activated = false;
     bool m_centred = false;
 };
+
+} // namespace Editor

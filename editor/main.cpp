@@ -1,8 +1,10 @@
-#include "AppSetup.h"
-#include "Dialogs.h"
-#include "Unit1.h"
+#include "common/ui/AppSetup.h"
+#include "common/ui/Dialogs.h"
+#include "editor/Unit1.h"
 
 #include <QApplication>
+
+using namespace Editor;
 
 int main(int argc, char *argv[])
 {

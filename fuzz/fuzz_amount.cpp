@@ -1,7 +1,7 @@
 // The amount text form: any text parses or is refused without harm, and a shown amount reads
 // back as the same amount.
-#include "Amount.h"
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
+#include "game/play/Amount.h"
 
 #include <cmath>
 

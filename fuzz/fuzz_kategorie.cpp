@@ -1,9 +1,9 @@
 // The category list as the question editor reads it: any content gives names whose stems and
 // file names stay inside the setting folder.
-#include "CategoryFiles.h"
-#include "Cp1250.h"
-#include "FuzzSupport.h"
-#include "LineList.h"
+#include "common/bank/Cp1250.h"
+#include "common/bank/LineList.h"
+#include "editor/bank/CategoryFiles.h"
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

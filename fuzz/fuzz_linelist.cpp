@@ -1,6 +1,6 @@
 // Bank file lines: read, write, read again gives the same lines; deletion keeps the rest.
-#include "FuzzSupport.h"
-#include "LineList.h"
+#include "common/bank/LineList.h"
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

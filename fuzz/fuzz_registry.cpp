@@ -1,7 +1,7 @@
 // The per-user registry file: any content reads without harm; a value written reads back, and
 // the other values that could be read stay as they were.
-#include "FuzzSupport.h"
-#include "UserRegistry.h"
+#include "fuzz/FuzzSupport.h"
+#include "game/settings/UserRegistry.h"
 
 namespace {
 const QString kKey = QStringLiteral("CORVANE SOFTWARE");

@@ -1,7 +1,7 @@
 // The best-results files: any content loads, takes an offer and saves; what was saved loads
 // back the same.
-#include "FuzzSupport.h"
-#include "ResultsTable.h"
+#include "fuzz/FuzzSupport.h"
+#include "game/results/ResultsTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,6 +1,6 @@
 // The tips file: any content reads as lines without line ends.
-#include "FuzzSupport.h"
-#include "TipOfDay.h"
+#include "fuzz/FuzzSupport.h"
+#include "game/settings/TipOfDay.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

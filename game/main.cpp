@@ -1,18 +1,20 @@
-#include "AppSetup.h"
-#include "Clock.h"
-#include "Dialogs.h"
-#include "GameApplication.h"
-#include "MediaSoundPlayer.h"
-#include "ModalRunner.h"
-#include "Random.h"
-#include "Services.h"
-#include "Shell.h"
-#include "Unit1.h"
-#include "UserRegistry.h"
+#include "common/ui/AppSetup.h"
+#include "common/ui/Dialogs.h"
+#include "common/ui/MediaSoundPlayer.h"
+#include "common/ui/ModalRunner.h"
+#include "common/ui/Shell.h"
+#include "game/play/Clock.h"
+#include "game/play/Random.h"
+#include "game/settings/UserRegistry.h"
+#include "game/windows/GameApplication.h"
+#include "game/windows/Services.h"
+#include "game/windows/Unit1.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QToolTip>
+
+using namespace Game;
 
 int main(int argc, char *argv[])
 {

@@ -1,7 +1,7 @@
-#include "Unit1.h"
+#include "launcher/Unit1.h"
 
-#include "AppSetup.h"
-#include "Shell.h"
+#include "common/ui/AppSetup.h"
+#include "common/ui/Shell.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -11,6 +11,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
+
+namespace Launcher {
 
 namespace {
 constexpr int kClientWidth = 771;
@@ -140,3 +142,5 @@ void TForm1::handOver()
     m_shell.startMaximised(QDir(directory).absoluteFilePath(gameProgram()), directory);
     close();
 }
+
+} // namespace Launcher

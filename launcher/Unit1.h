@@ -9,6 +9,8 @@ class QTimer;
 class QWebEngineView;
 class Shell;
 
+namespace Launcher {
+
 // The launcher's only window: shows the maker's page as a banner, then hands over to the game.
 class TForm1 : public QWidget
 {
@@ -43,3 +45,5 @@ private:
     bool m_shown = false;
     bool m_handedOver = false;
 };
+
+} // namespace Launcher

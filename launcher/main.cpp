@@ -1,8 +1,10 @@
-#include "AppSetup.h"
-#include "Shell.h"
-#include "Unit1.h"
+#include "common/ui/AppSetup.h"
+#include "common/ui/Shell.h"
+#include "launcher/Unit1.h"
 
 #include <QApplication>
+
+using namespace Launcher;
 
 int main(int argc, char *argv[])
 {

@@ -1,8 +1,8 @@
-#include "BankFiles.h"
+#include "common/bank/BankFiles.h"
 
-#include "CategoryTable.h"
-#include "Cp1250.h"
-#include "LineList.h"
+#include "common/bank/CategoryTable.h"
+#include "common/bank/Cp1250.h"
+#include "common/bank/LineList.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "BankLock.h"
+#include "common/bank/BankLock.h"
 
 #include <QDir>
 

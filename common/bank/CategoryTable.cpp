@@ -1,4 +1,4 @@
-#include "CategoryTable.h"
+#include "common/bank/CategoryTable.h"
 
 namespace CategoryTable {
 

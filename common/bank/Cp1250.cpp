@@ -1,4 +1,4 @@
-#include "Cp1250.h"
+#include "common/bank/Cp1250.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

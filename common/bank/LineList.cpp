@@ -1,4 +1,4 @@
-#include "LineList.h"
+#include "common/bank/LineList.h"
 
 #include <algorithm>
 #include <cstring>

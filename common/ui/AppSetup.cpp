@@ -1,4 +1,4 @@
-#include "AppSetup.h"
+#include "common/ui/AppSetup.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "Dialogs.h"
+#include "common/ui/Dialogs.h"
 
 #include <QFileDialog>
 

@@ -1,4 +1,4 @@
-#include "MediaSoundPlayer.h"
+#include "common/ui/MediaSoundPlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

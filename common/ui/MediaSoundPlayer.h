@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SoundPlayer.h"
+#include "common/ui/SoundPlayer.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "ModalRunner.h"
+#include "common/ui/ModalRunner.h"
 
 #include <QDialog>
 

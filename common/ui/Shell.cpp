@@ -1,4 +1,4 @@
-#include "Shell.h"
+#include "common/ui/Shell.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "AppSetup.h"
-#include "BankFixture.h"
-#include "BankLock.h"
-#include "CategoryFiles.h"
-#include "Cp1250.h"
-#include "Unit1.h"
-#include "testing/FakeDialogs.h"
+#include "common/bank/BankLock.h"
+#include "common/bank/Cp1250.h"
+#include "common/ui/AppSetup.h"
+#include "common/ui/testing/FakeDialogs.h"
+#include "editor/Unit1.h"
+#include "editor/bank/CategoryFiles.h"
+#include "editor/tests/EditorBank.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +25,9 @@
 
 #include <memory>
 
-using namespace BankFixture;
+using namespace Editor;
+
+using namespace EditorBank;
 
 namespace {
 

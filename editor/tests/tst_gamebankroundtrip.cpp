@@ -1,8 +1,8 @@
-#include "AppSetup.h"
-#include "BankFixture.h"
-#include "QuestionBank.h"
-#include "Unit1.h"
-#include "testing/FakeDialogs.h"
+#include "common/ui/AppSetup.h"
+#include "common/ui/testing/FakeDialogs.h"
+#include "editor/Unit1.h"
+#include "editor/tests/EditorBank.h"
+#include "game/bank/QuestionBank.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace BankFixture;
+using namespace Editor;
+
+using namespace EditorBank;
 
 // The editor and the game share the bank: a question added while the game runs must survive the
 // game's write-back at its exit, and the game's own changes must survive too.

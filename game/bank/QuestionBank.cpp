@@ -1,8 +1,8 @@
-#include "QuestionBank.h"
+#include "game/bank/QuestionBank.h"
 
-#include "BankFiles.h"
-#include "BankLock.h"
-#include "Cp1250.h"
+#include "common/bank/BankFiles.h"
+#include "common/bank/BankLock.h"
+#include "common/bank/Cp1250.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CategoryTable.h"
-#include "LineList.h"
-#include "QuestionRecord.h"
+#include "common/bank/CategoryTable.h"
+#include "common/bank/LineList.h"
+#include "common/bank/QuestionRecord.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "QuestionDraw.h"
+#include "game/bank/QuestionDraw.h"
 
-#include "CategoryTable.h"
-#include "Clock.h"
-#include "GameState.h"
-#include "QuestionBank.h"
-#include "Random.h"
+#include "common/bank/CategoryTable.h"
+#include "game/bank/QuestionBank.h"
+#include "game/play/Clock.h"
+#include "game/play/GameState.h"
+#include "game/play/Random.h"
 
 namespace QuestionDraw {
 

@@ -1,4 +1,4 @@
-#include "Amount.h"
+#include "game/play/Amount.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "Answering.h"
+#include "game/play/Answering.h"
 
-#include "GameState.h"
+#include "game/play/GameState.h"
 
 namespace Answering {
 

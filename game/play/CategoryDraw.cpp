@@ -1,8 +1,8 @@
-#include "CategoryDraw.h"
+#include "game/play/CategoryDraw.h"
 
-#include "Clock.h"
-#include "GameState.h"
-#include "Random.h"
+#include "game/play/Clock.h"
+#include "game/play/GameState.h"
+#include "game/play/Random.h"
 
 namespace CategoryDraw {
 

@@ -1,6 +1,6 @@
-#include "Random.h"
+#include "game/play/Random.h"
 
-#include "Clock.h"
+#include "game/play/Clock.h"
 
 #include <QElapsedTimer>
 #include <QThread>

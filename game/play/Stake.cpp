@@ -1,7 +1,7 @@
-#include "Stake.h"
+#include "game/play/Stake.h"
 
-#include "Amount.h"
-#include "GameState.h"
+#include "game/play/Amount.h"
+#include "game/play/GameState.h"
 
 namespace Stake {
 

@@ -1,9 +1,9 @@
-#include "ResultsTable.h"
+#include "game/results/ResultsTable.h"
 
-#include "Amount.h"
-#include "BankFiles.h"
-#include "Cp1250.h"
-#include "LineList.h"
+#include "common/bank/BankFiles.h"
+#include "common/bank/Cp1250.h"
+#include "common/bank/LineList.h"
+#include "game/play/Amount.h"
 
 #include <QSaveFile>
 

@@ -1,6 +1,6 @@
-#include "UserRegistry.h"
+#include "game/settings/UserRegistry.h"
 
-#include "BankFiles.h"
+#include "common/bank/BankFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Settings.h"
+#include "game/settings/Settings.h"
 
-#include "RegistryStore.h"
+#include "game/settings/RegistryStore.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "TipOfDay.h"
+#include "game/settings/TipOfDay.h"
 
-#include "BankFiles.h"
-#include "Cp1250.h"
-#include "LineList.h"
-#include "RegistryStore.h"
-#include "Settings.h"
+#include "common/bank/BankFiles.h"
+#include "common/bank/Cp1250.h"
+#include "common/bank/LineList.h"
+#include "game/settings/RegistryStore.h"
+#include "game/settings/Settings.h"
 
 namespace TipOfDay {
 

@@ -1,6 +1,8 @@
-#include "Cp1250Validator.h"
+#include "game/windows/Cp1250Validator.h"
 
-#include "Cp1250.h"
+#include "common/bank/Cp1250.h"
+
+namespace Game {
 
 Cp1250Validator::Cp1250Validator(QObject *parent)
     : QValidator(parent)
@@ -29,3 +31,5 @@ QValidator::State Cp1250Validator::validate(QString &input, int &pos) const
     pos = keptPos;
     return Acceptable;
 }
+
+} // namespace Game

@@ -2,6 +2,8 @@
 
 #include <QValidator>
 
+namespace Game {
+
 // Keeps out of a text field every character that windows-1250 cannot hold, so that nothing
 // typed or pasted reaches a file changed. Pasted text keeps its other characters.
 class Cp1250Validator : public QValidator
@@ -11,3 +13,5 @@ public:
     explicit Cp1250Validator(QObject *parent = nullptr);
     State validate(QString &input, int &pos) const override;
 };
+
+} // namespace Game

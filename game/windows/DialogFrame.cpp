@@ -1,7 +1,9 @@
-#include "DialogFrame.h"
+#include "game/windows/DialogFrame.h"
 
 #include <QPainter>
 #include <QWidget>
+
+namespace Game {
 
 void paintDialogFrame(QWidget *dialog)
 {
@@ -10,3 +12,5 @@ void paintDialogFrame(QWidget *dialog)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(dialog->rect().adjusted(0, 0, -1, -1));
 }
+
+} // namespace Game

@@ -1,22 +1,24 @@
-#include "GameApplication.h"
+#include "game/windows/GameApplication.h"
 
-#include "ModalRunner.h"
-#include "Services.h"
-#include "Shell.h"
-#include "Unit1.h"
-#include "Unit7.h"
-#include "about.h"
-#include "kategoria.h"
-#include "nowszawersja.h"
-#include "podpowiedzdnia.h"
-#include "skroty.h"
-#include "start.h"
-#include "stawka.h"
-#include "twojakategoria.h"
-#include "ustawienia.h"
-#include "wyniki.h"
+#include "common/ui/ModalRunner.h"
+#include "common/ui/Shell.h"
+#include "game/windows/Services.h"
+#include "game/windows/Unit1.h"
+#include "game/windows/Unit7.h"
+#include "game/windows/about.h"
+#include "game/windows/kategoria.h"
+#include "game/windows/nowszawersja.h"
+#include "game/windows/podpowiedzdnia.h"
+#include "game/windows/skroty.h"
+#include "game/windows/start.h"
+#include "game/windows/stawka.h"
+#include "game/windows/twojakategoria.h"
+#include "game/windows/ustawienia.h"
+#include "game/windows/wyniki.h"
 
 #include <QGuiApplication>
+
+namespace Game {
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -119,3 +121,5 @@ Qt::WindowStates GameApplication::requestedShowState()
     return maximised ? Qt::WindowMaximized : Qt::WindowNoState;
 #endif
 }
+
+} // namespace Game

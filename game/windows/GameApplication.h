@@ -1,11 +1,13 @@
 #pragma once
 
-#include "GameWindows.h"
+#include "game/windows/GameWindows.h"
 
 #include <QStringList>
 #include <Qt>
 
 #include <memory>
+
+namespace Game {
 
 struct Services;
 
@@ -39,3 +41,5 @@ private:
     GameWindows m_windows;
     QStringList m_order;
 };
+
+} // namespace Game

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Game {
+
 class TForm1;
 class TForm2;
 class TForm3;
@@ -30,3 +32,5 @@ struct GameWindows
     TForm12 *form12 = nullptr; // splash
     TForm13 *form13 = nullptr; // tip of the day
 };
+
+} // namespace Game

@@ -1,8 +1,10 @@
-#include "ScrollingCredits.h"
+#include "game/windows/ScrollingCredits.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
+
+namespace Game {
 
 ScrollingCredits::ScrollingCredits(int stepMs, QWidget *parent)
     : QWidget(parent)
@@ -81,3 +83,5 @@ void ScrollingCredits::paintEvent(QPaintEvent *)
     painter.setPen(m_border);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+} // namespace Game

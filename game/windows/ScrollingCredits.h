@@ -7,6 +7,8 @@
 
 class QTimer;
 
+namespace Game {
+
 // A box that scrolls its lines upwards continuously, one pixel per animation step.
 class ScrollingCredits : public QWidget
 {
@@ -47,3 +49,5 @@ private:
     int m_offset = 0;
     QTimer *m_timer = nullptr;
 };
+
+} // namespace Game

@@ -1,7 +1,9 @@
-#include "ScrollingText.h"
+#include "game/windows/ScrollingText.h"
 
 #include <QPainter>
 #include <QTimer>
+
+namespace Game {
 
 ScrollingText::ScrollingText(QWidget *parent)
     : QLabel(parent)
@@ -57,3 +59,5 @@ void ScrollingText::hideEvent(QHideEvent *event)
     QLabel::hideEvent(event);
     m_timer->stop();
 }
+
+} // namespace Game

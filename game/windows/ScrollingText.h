@@ -4,6 +4,8 @@
 
 class QTimer;
 
+namespace Game {
+
 // One line of text that runs from right to left through its box and comes back in again.
 // A label underneath, so assistive technology reads the text as it stands.
 class ScrollingText : public QLabel
@@ -29,3 +31,5 @@ private:
     int m_offset = 0;
     QTimer *m_timer = nullptr;
 };
+
+} // namespace Game

@@ -8,6 +8,8 @@ class Clock;
 class Random;
 class RegistryStore;
 
+namespace Game {
+
 // The outside world of the game's windows, wired in main and replaced by doubles in tests.
 struct Services
 {
@@ -19,3 +21,5 @@ struct Services
     Random &random;
     RegistryStore &registry;
 };
+
+} // namespace Game

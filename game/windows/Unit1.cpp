@@ -1,22 +1,22 @@
-#include "Unit1.h"
+#include "game/windows/Unit1.h"
 
-#include "Amount.h"
-#include "AppSetup.h"
-#include "BankFiles.h"
-#include "CategoryTable.h"
-#include "Dialogs.h"
-#include "GameWindows.h"
-#include "ModalRunner.h"
-#include "RoadTexts.h"
-#include "ScrollingText.h"
-#include "Services.h"
-#include "Shell.h"
-#include "SoundPlayer.h"
-#include "TipOfDay.h"
-#include "WindowLook.h"
-#include "podpowiedzdnia.h"
-#include "ustawienia.h"
-#include "wyniki.h"
+#include "common/bank/BankFiles.h"
+#include "common/bank/CategoryTable.h"
+#include "common/ui/AppSetup.h"
+#include "common/ui/Dialogs.h"
+#include "common/ui/ModalRunner.h"
+#include "common/ui/Shell.h"
+#include "common/ui/SoundPlayer.h"
+#include "game/play/Amount.h"
+#include "game/play/RoadTexts.h"
+#include "game/settings/TipOfDay.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/ScrollingText.h"
+#include "game/windows/Services.h"
+#include "game/windows/WindowLook.h"
+#include "game/windows/podpowiedzdnia.h"
+#include "game/windows/ustawienia.h"
+#include "game/windows/wyniki.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -41,6 +41,8 @@
 #include <QWindow>
 
 #include <functional>
+
+namespace Game {
 
 using WindowLook::setTextColour;
 using WindowLook::tahoma;
@@ -474,3 +476,5 @@ void TForm1::paintEvent(QPaintEvent *)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
+
+} // namespace Game

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameState.h"
-#include "QuestionBank.h"
+#include "game/bank/QuestionBank.h"
+#include "game/play/GameState.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -20,6 +20,9 @@ class QTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+
+namespace Game {
+
 class ScrollingText;
 struct Services;
 struct GameWindows;
@@ -231,3 +234,5 @@ private:
     DialogWatcher *m_dialogWatcher = nullptr;
     std::vector<CommandState> m_commands;
 };
+
+} // namespace Game

@@ -1,10 +1,10 @@
-#include "Unit1.h"
+#include "game/windows/Unit1.h"
 
-#include "AppSetup.h"
-#include "CategoryTable.h"
-#include "ScrollingText.h"
-#include "WindowDrag.h"
-#include "WindowLook.h"
+#include "common/bank/CategoryTable.h"
+#include "common/ui/AppSetup.h"
+#include "game/windows/ScrollingText.h"
+#include "game/windows/WindowDrag.h"
+#include "game/windows/WindowLook.h"
 
 #include <QFile>
 #include <QFrame>
@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
+
+namespace Game {
 
 // The board's construction: seven bands of controls at fixed places, as the show's board has them.
 
@@ -89,13 +91,6 @@ QString boardStyle()
 }
 
 }
-
-// Compiled into this static library like the pictures; this file, which every program with the
-// main window takes, registers it.
-[[maybe_unused]] static const bool boardStyleRegistered = [] {
-    Q_INIT_RESOURCE(board);
-    return true;
-}();
 
 void TForm1::buildBands()
 {
@@ -304,3 +299,12 @@ std::array<QLabel *, 10> TForm1::counterLabels() const
 {
     return {Label24, Label25, Label26, Label27, Label28, Label29, Label30, Label31, Label32, Label33};
 }
+
+} // namespace Game
+
+// Compiled into this static library like the pictures; this file, which every program with the
+// main window takes, registers it.
+[[maybe_unused]] static const bool boardStyleRegistered = [] {
+    Q_INIT_RESOURCE(board);
+    return true;
+}();

@@ -1,21 +1,23 @@
-#include "Unit1.h"
+#include "game/windows/Unit1.h"
 
-#include "GameWindows.h"
-#include "ModalRunner.h"
-#include "Services.h"
-#include "Unit7.h"
-#include "WindowLook.h"
-#include "about.h"
-#include "nowszawersja.h"
-#include "skroty.h"
-#include "ustawienia.h"
-#include "wyniki.h"
+#include "common/ui/ModalRunner.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/Services.h"
+#include "game/windows/Unit7.h"
+#include "game/windows/WindowLook.h"
+#include "game/windows/about.h"
+#include "game/windows/nowszawersja.h"
+#include "game/windows/skroty.h"
+#include "game/windows/ustawienia.h"
+#include "game/windows/wyniki.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
+
+namespace Game {
 
 // The main window's commands: each button and its key or menu entry run one handler and are
 // enabled in the same phases.
@@ -204,3 +206,5 @@ void TForm1::settingsPage(int page)
     if (m_windows.form9)
         m_windows.form9->showPage(page);
 }
+
+} // namespace Game

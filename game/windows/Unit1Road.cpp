@@ -1,21 +1,21 @@
-#include "Unit1.h"
+#include "game/windows/Unit1.h"
 
-#include "Answering.h"
-#include "CategoryDraw.h"
-#include "CategoryTable.h"
-#include "Clock.h"
-#include "Cp1250.h"
-#include "Dialogs.h"
-#include "GameWindows.h"
-#include "ModalRunner.h"
-#include "QuestionDraw.h"
-#include "RoadTexts.h"
-#include "Services.h"
-#include "Settings.h"
-#include "Stake.h"
-#include "twojakategoria.h"
-#include "ustawienia.h"
-#include "wyniki.h"
+#include "common/bank/CategoryTable.h"
+#include "common/bank/Cp1250.h"
+#include "common/ui/Dialogs.h"
+#include "common/ui/ModalRunner.h"
+#include "game/bank/QuestionDraw.h"
+#include "game/play/Answering.h"
+#include "game/play/CategoryDraw.h"
+#include "game/play/Clock.h"
+#include "game/play/RoadTexts.h"
+#include "game/play/Stake.h"
+#include "game/settings/Settings.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/Services.h"
+#include "game/windows/twojakategoria.h"
+#include "game/windows/ustawienia.h"
+#include "game/windows/wyniki.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +28,8 @@
 #include <QTimer>
 
 #include <stdexcept>
+
+namespace Game {
 
 // The road of a question on the main window: draw, answers, resignation, countdown, ends.
 
@@ -268,3 +270,5 @@ void TForm1::endOfGameReset()
     Label14->setText(RoadTexts::categoryCaption());
     hideCountdown();
 }
+
+} // namespace Game

@@ -1,14 +1,14 @@
-#include "Unit7.h"
+#include "game/windows/Unit7.h"
 
-#include "AppSetup.h"
-#include "Dialogs.h"
-#include "GameWindows.h"
-#include "ScrollingText.h"
-#include "Services.h"
-#include "Unit1.h"
-#include "Cp1250Validator.h"
-#include "WindowDrag.h"
-#include "WindowLook.h"
+#include "common/ui/AppSetup.h"
+#include "common/ui/Dialogs.h"
+#include "game/windows/Cp1250Validator.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/ScrollingText.h"
+#include "game/windows/Services.h"
+#include "game/windows/Unit1.h"
+#include "game/windows/WindowDrag.h"
+#include "game/windows/WindowLook.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+
+namespace Game {
 
 using WindowLook::tahoma;
 
@@ -130,3 +132,5 @@ void TForm7::FormClose()
         return;
     main->showPlayer();
 }
+
+} // namespace Game

@@ -6,6 +6,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace Game {
+
 struct Services;
 struct GameWindows;
 
@@ -39,3 +42,5 @@ private:
     Services &m_services;
     GameWindows &m_windows;
 };
+
+} // namespace Game

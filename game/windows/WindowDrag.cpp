@@ -1,8 +1,10 @@
-#include "WindowDrag.h"
+#include "game/windows/WindowDrag.h"
 
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
 #include <QWidget>
+
+namespace Game {
 
 WindowDrag::WindowDrag(QObject *parent)
     : QObject(parent)
@@ -79,3 +81,5 @@ bool WindowDrag::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 }
+
+} // namespace Game

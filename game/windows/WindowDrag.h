@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace Game {
+
 // Moves a borderless window while a mouse button is held on one of its bound controls.
 // One shared instance serves the main window and its dialogs; a window may own another.
 class WindowDrag : public QObject
@@ -28,3 +30,5 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
+
+} // namespace Game

@@ -1,6 +1,6 @@
-#include "WindowLook.h"
+#include "game/windows/WindowLook.h"
 
-#include "AppSetup.h"
+#include "common/ui/AppSetup.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
+
+namespace Game {
 
 namespace WindowLook {
 
@@ -81,6 +83,8 @@ void centreOnScreen(QWidget *window)
 }
 
 } // namespace WindowLook
+
+} // namespace Game
 
 // The pictures are compiled into this static library, and a program takes from it only the
 // objects it references: this file, which every window uses, registers them.

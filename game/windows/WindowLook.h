@@ -6,6 +6,8 @@
 class QTextEdit;
 class QWidget;
 
+namespace Game {
+
 // Small shared touches of the auxiliary windows' look.
 namespace WindowLook {
 // Tahoma at a pixel size.
@@ -23,3 +25,5 @@ void setTextColour(QWidget *widget, const QColor &colour);
 // Centres a top-level window on the screen it is on (or the primary one).
 void centreOnScreen(QWidget *window);
 }
+
+} // namespace Game

@@ -1,13 +1,13 @@
-#include "about.h"
+#include "game/windows/about.h"
 
-#include "AppSetup.h"
-#include "GameWindows.h"
-#include "ModalRunner.h"
-#include "ScrollingCredits.h"
-#include "Services.h"
-#include "Shell.h"
-#include "Unit1.h"
-#include "WindowLook.h"
+#include "common/ui/AppSetup.h"
+#include "common/ui/ModalRunner.h"
+#include "common/ui/Shell.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/ScrollingCredits.h"
+#include "game/windows/Services.h"
+#include "game/windows/Unit1.h"
+#include "game/windows/WindowLook.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -17,6 +17,8 @@
 #include <QShowEvent>
 #include <QTextEdit>
 #include <QUrl>
+
+namespace Game {
 
 TForm8::TForm8(Services &services, GameWindows &windows, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -143,3 +145,5 @@ void TForm8::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+} // namespace Game

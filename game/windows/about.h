@@ -7,6 +7,9 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 class QWidget;
+
+namespace Game {
+
 class ScrollingCredits;
 struct Services;
 struct GameWindows;
@@ -39,3 +42,5 @@ private:
     Services &m_services;
     GameWindows &m_windows;
 };
+
+} // namespace Game

@@ -1,25 +1,27 @@
-#include "kategoria.h"
+#include "game/windows/kategoria.h"
 
-#include "AppSetup.h"
-#include "CategoryDraw.h"
-#include "CategoryTable.h"
-#include "Dialogs.h"
-#include "DialogFrame.h"
-#include "GameWindows.h"
-#include "ModalRunner.h"
-#include "RoadTexts.h"
-#include "Services.h"
-#include "Unit1.h"
-#include "WindowDrag.h"
-#include "WindowLook.h"
-#include "stawka.h"
-#include "twojakategoria.h"
+#include "common/bank/CategoryTable.h"
+#include "common/ui/AppSetup.h"
+#include "common/ui/Dialogs.h"
+#include "common/ui/ModalRunner.h"
+#include "game/play/CategoryDraw.h"
+#include "game/play/RoadTexts.h"
+#include "game/windows/DialogFrame.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/Services.h"
+#include "game/windows/Unit1.h"
+#include "game/windows/WindowDrag.h"
+#include "game/windows/WindowLook.h"
+#include "game/windows/stawka.h"
+#include "game/windows/twojakategoria.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+namespace Game {
 
 TForm2::TForm2(Services &services, GameWindows &windows, QWidget *parent)
     : QDialog(parent), m_services(services), m_windows(windows)
@@ -134,3 +136,5 @@ void TForm2::closeEvent(QCloseEvent *event)
 {
     event->ignore();
 }
+
+} // namespace Game

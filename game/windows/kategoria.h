@@ -5,6 +5,9 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+
+namespace Game {
+
 struct Services;
 struct GameWindows;
 
@@ -33,3 +36,5 @@ private:
     Services &m_services;
     GameWindows &m_windows;
 };
+
+} // namespace Game

@@ -1,12 +1,14 @@
-#include "nowszawersja.h"
+#include "game/windows/nowszawersja.h"
 
-#include "GameWindows.h"
-#include "Services.h"
-#include "Unit1.h"
-#include "WindowLook.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/Services.h"
+#include "game/windows/Unit1.h"
+#include "game/windows/WindowLook.h"
 
 #include <QTextEdit>
 #include <QPushButton>
+
+namespace Game {
 
 namespace {
 constexpr int kFontPixels = 11;
@@ -73,3 +75,5 @@ void TForm10::SpeedButton1Click()
         m_windows.form1->openMakerPage();
     accept();
 }
+
+} // namespace Game

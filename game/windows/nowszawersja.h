@@ -4,6 +4,9 @@
 
 class QTextEdit;
 class QPushButton;
+
+namespace Game {
+
 struct Services;
 struct GameWindows;
 
@@ -24,3 +27,5 @@ private:
     Services &m_services;
     GameWindows &m_windows;
 };
+
+} // namespace Game

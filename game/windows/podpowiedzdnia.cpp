@@ -1,12 +1,12 @@
-#include "podpowiedzdnia.h"
+#include "game/windows/podpowiedzdnia.h"
 
-#include "AppSetup.h"
-#include "Clock.h"
-#include "GameWindows.h"
-#include "Random.h"
-#include "Services.h"
-#include "TipOfDay.h"
-#include "WindowLook.h"
+#include "common/ui/AppSetup.h"
+#include "game/play/Clock.h"
+#include "game/play/Random.h"
+#include "game/settings/TipOfDay.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/Services.h"
+#include "game/windows/WindowLook.h"
 
 #include <QCheckBox>
 #include <QHideEvent>
@@ -15,6 +15,8 @@
 #include <QTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+
+namespace Game {
 
 TForm13::TForm13(Services &services, GameWindows &windows, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -128,3 +130,5 @@ void TForm13::hideEvent(QHideEvent *event)
     if (!event->spontaneous())
         FormClose();
 }
+
+} // namespace Game

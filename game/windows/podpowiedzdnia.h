@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowDrag.h"
+#include "game/windows/WindowDrag.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -10,6 +10,9 @@ class QLabel;
 class QTextEdit;
 class QPushButton;
 class QWidget;
+
+namespace Game {
+
 struct Services;
 struct GameWindows;
 
@@ -48,3 +51,5 @@ private:
     GameWindows &m_windows;
     QString m_rootDir = QStringLiteral(".");
 };
+
+} // namespace Game

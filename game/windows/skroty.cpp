@@ -1,13 +1,15 @@
-#include "skroty.h"
+#include "game/windows/skroty.h"
 
-#include "Services.h"
-#include "WindowLook.h"
+#include "game/windows/Services.h"
+#include "game/windows/WindowLook.h"
 
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextEdit>
 #include <QTextCursor>
+
+namespace Game {
 
 namespace {
 
@@ -91,3 +93,5 @@ QStringList TForm11::keyLines()
         QStringLiteral("F1"),
     };
 }
+
+} // namespace Game

@@ -4,6 +4,9 @@
 
 class QTextEdit;
 class QPushButton;
+
+namespace Game {
+
 struct Services;
 struct GameWindows;
 
@@ -25,3 +28,5 @@ private:
     Services &m_services;
     GameWindows &m_windows;
 };
+
+} // namespace Game

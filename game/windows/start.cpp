@@ -1,19 +1,21 @@
-#include "start.h"
+#include "game/windows/start.h"
 
-#include "AppSetup.h"
-#include "Dialogs.h"
-#include "GameWindows.h"
-#include "QuestionBank.h"
-#include "ScrollingCredits.h"
-#include "Services.h"
-#include "Unit1.h"
-#include "WindowLook.h"
+#include "common/ui/AppSetup.h"
+#include "common/ui/Dialogs.h"
+#include "game/bank/QuestionBank.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/ScrollingCredits.h"
+#include "game/windows/Services.h"
+#include "game/windows/Unit1.h"
+#include "game/windows/WindowLook.h"
 
 #include <QBitmap>
 #include <QLabel>
 #include <QProgressBar>
 #include <QShowEvent>
 #include <QTimer>
+
+namespace Game {
 
 TForm12::TForm12(Services &services, GameWindows &windows, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -104,3 +106,5 @@ void TForm12::showEvent(QShowEvent *event)
             Timer1->start();
     }
 }
+
+} // namespace Game

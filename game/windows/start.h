@@ -5,6 +5,9 @@
 class QLabel;
 class QProgressBar;
 class QTimer;
+
+namespace Game {
+
 class ScrollingCredits;
 struct Services;
 struct GameWindows;
@@ -33,3 +36,5 @@ private:
     GameWindows &m_windows;
     bool m_loaded = false;
 };
+
+} // namespace Game

@@ -1,16 +1,16 @@
-#include "stawka.h"
+#include "game/windows/stawka.h"
 
-#include "Dialogs.h"
-#include "DialogFrame.h"
-#include "GameWindows.h"
-#include "RoadTexts.h"
-#include "Services.h"
-#include "Stake.h"
-#include "Unit1.h"
-#include "WindowDrag.h"
-#include "WindowLook.h"
-#include "kategoria.h"
-#include "twojakategoria.h"
+#include "common/ui/Dialogs.h"
+#include "game/play/RoadTexts.h"
+#include "game/play/Stake.h"
+#include "game/windows/DialogFrame.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/Services.h"
+#include "game/windows/Unit1.h"
+#include "game/windows/WindowDrag.h"
+#include "game/windows/WindowLook.h"
+#include "game/windows/kategoria.h"
+#include "game/windows/twojakategoria.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+namespace Game {
 
 TForm4::TForm4(Services &services, GameWindows &windows, QWidget *parent)
     : QDialog(parent), m_services(services), m_windows(windows)
@@ -199,3 +201,5 @@ bool TForm4::eventFilter(QObject *watched, QEvent *event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace Game

@@ -6,6 +6,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace Game {
+
 struct Services;
 struct GameWindows;
 
@@ -52,3 +55,5 @@ private:
     GameWindows &m_windows;
     double m_pendingToWin = 0;
 };
+
+} // namespace Game

@@ -1,15 +1,15 @@
-#include "twojakategoria.h"
+#include "game/windows/twojakategoria.h"
 
-#include "CategoryDraw.h"
-#include "DialogFrame.h"
-#include "GameWindows.h"
-#include "ModalRunner.h"
-#include "Services.h"
-#include "Unit1.h"
-#include "WindowDrag.h"
-#include "WindowLook.h"
-#include "kategoria.h"
-#include "stawka.h"
+#include "common/ui/ModalRunner.h"
+#include "game/play/CategoryDraw.h"
+#include "game/windows/DialogFrame.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/Services.h"
+#include "game/windows/Unit1.h"
+#include "game/windows/WindowDrag.h"
+#include "game/windows/WindowLook.h"
+#include "game/windows/kategoria.h"
+#include "game/windows/stawka.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+
+namespace Game {
 
 TForm3::TForm3(Services &services, GameWindows &windows, QWidget *parent)
     : QDialog(parent), m_services(services), m_windows(windows)
@@ -150,3 +152,5 @@ void TForm3::closeEvent(QCloseEvent *event)
 {
     event->ignore();
 }
+
+} // namespace Game

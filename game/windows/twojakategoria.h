@@ -5,6 +5,9 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+
+namespace Game {
+
 struct Services;
 struct GameWindows;
 
@@ -51,3 +54,5 @@ private:
     Services &m_services;
     GameWindows &m_windows;
 };
+
+} // namespace Game

@@ -1,10 +1,10 @@
-#include "ustawienia.h"
+#include "game/windows/ustawienia.h"
 
-#include "Dialogs.h"
-#include "GameWindows.h"
-#include "ModalRunner.h"
-#include "Services.h"
-#include "WindowLook.h"
+#include "common/ui/Dialogs.h"
+#include "common/ui/ModalRunner.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/Services.h"
+#include "game/windows/WindowLook.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+
+namespace Game {
 
 namespace {
 
@@ -205,3 +207,5 @@ void TForm9::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+} // namespace Game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Settings.h"
+#include "game/settings/Settings.h"
 
 #include <QDialog>
 
@@ -10,6 +10,9 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+
+namespace Game {
+
 struct Services;
 struct GameWindows;
 
@@ -64,3 +67,5 @@ private:
     Settings m_settings;
     int m_requestedPage = 0;
 };
+
+} // namespace Game

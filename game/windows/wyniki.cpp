@@ -1,12 +1,12 @@
-#include "wyniki.h"
+#include "game/windows/wyniki.h"
 
-#include "AppSetup.h"
-#include "Dialogs.h"
-#include "GameWindows.h"
-#include "ModalRunner.h"
-#include "Services.h"
-#include "WindowDrag.h"
-#include "WindowLook.h"
+#include "common/ui/AppSetup.h"
+#include "common/ui/Dialogs.h"
+#include "common/ui/ModalRunner.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/Services.h"
+#include "game/windows/WindowDrag.h"
+#include "game/windows/WindowLook.h"
 
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+namespace Game {
 
 namespace {
 
@@ -197,3 +199,5 @@ void TForm6::keyPressEvent(QKeyEvent *event)
         QDialog::keyPressEvent(event);
     }
 }
+
+} // namespace Game

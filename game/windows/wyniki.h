@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ResultsTable.h"
+#include "game/results/ResultsTable.h"
 
 #include <QDialog>
 
@@ -8,6 +8,9 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QWidget;
+
+namespace Game {
+
 struct Services;
 struct GameWindows;
 
@@ -53,3 +56,5 @@ private:
     GameWindows &m_windows;
     ResultsTable m_table;
 };
+
+} // namespace Game

@@ -1,6 +1,6 @@
-#include "AppSetup.h"
-#include "Shell.h"
-#include "Unit1.h"
+#include "common/ui/AppSetup.h"
+#include "common/ui/Shell.h"
+#include "launcher/Unit1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+using namespace Launcher;
 
 namespace {
 

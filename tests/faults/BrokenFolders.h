@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CategoryTable.h"
+#include "common/bank/CategoryTable.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -3,11 +3,11 @@
 //   faults_child registry <file>    saves the five settings, then the tip switch
 //   faults_child append <root>      appends one question to "Sport"
 // Exit 0: the write reported success; 1: it reported a failure; 2: bad arguments.
-#include "QuestionAppend.h"
-#include "RegistryStore.h"
-#include "ResultsTable.h"
-#include "Settings.h"
-#include "UserRegistry.h"
+#include "editor/bank/QuestionAppend.h"
+#include "game/results/ResultsTable.h"
+#include "game/settings/RegistryStore.h"
+#include "game/settings/Settings.h"
+#include "game/settings/UserRegistry.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
-#include "BrokenFolders.h"
+#include "tests/faults/BrokenFolders.h"
 
-#include "AppSetup.h"
-#include "Unit1.h"
-#include "testing/FakeDialogs.h"
+#include "common/ui/AppSetup.h"
+#include "common/ui/testing/FakeDialogs.h"
+#include "editor/Unit1.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace Editor;
 
 // The question editor over a damaged product folder: it adds a question to "Zoologia" (or,
 // where the bank is gone, says so) and changes nothing else.

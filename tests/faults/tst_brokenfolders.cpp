@@ -1,22 +1,24 @@
-#include "BrokenFolders.h"
+#include "tests/faults/BrokenFolders.h"
 
-#include "AppSetup.h"
-#include "GameApplication.h"
-#include "GameWindows.h"
-#include "Unit1.h"
-#include "Unit7.h"
-#include "UserRegistry.h"
-#include "start.h"
-#include "stawka.h"
-#include "testing/BoardControls.h"
-#include "testing/TestServices.h"
-#include "twojakategoria.h"
+#include "common/ui/AppSetup.h"
+#include "game/settings/UserRegistry.h"
+#include "game/windows/GameApplication.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/Unit1.h"
+#include "game/windows/Unit7.h"
+#include "game/windows/start.h"
+#include "game/windows/stawka.h"
+#include "game/windows/testing/BoardControls.h"
+#include "game/windows/testing/TestServices.h"
+#include "game/windows/twojakategoria.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTest>
+
+using namespace Game;
 
 // The whole game over a damaged product folder: it starts, plays a question and is left with
 // Yes, showing only the error boxes the damage calls for and losing nothing it did not touch.

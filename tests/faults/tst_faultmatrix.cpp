@@ -1,11 +1,11 @@
-#include "BankFiles.h"
-#include "BankFixture.h"
-#include "QuestionAppend.h"
-#include "QuestionBank.h"
-#include "RegistryStore.h"
-#include "ResultsTable.h"
-#include "Settings.h"
-#include "UserRegistry.h"
+#include "common/bank/BankFiles.h"
+#include "editor/bank/QuestionAppend.h"
+#include "game/bank/QuestionBank.h"
+#include "game/bank/tests/BankFixture.h"
+#include "game/results/ResultsTable.h"
+#include "game/settings/RegistryStore.h"
+#include "game/settings/Settings.h"
+#include "game/settings/UserRegistry.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -27,16 +27,7 @@ namespace {
 
 using Files = QMap<QString, QByteArray>;
 
-Files snapshot(const QString &root)
-{
-    Files files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(root).relativeFilePath(path), BankFixture::read(path));
-    }
-    return files;
-}
+using TestBank::snapshot;
 
 Files pick(const Files &files, const QStringList &names)
 {

@@ -1,7 +1,7 @@
-#include "BankCheck.h"
+#include "tools/bankcheck/BankCheck.h"
 
-#include "CategoryTable.h"
-#include "Cp1250.h"
+#include "common/bank/CategoryTable.h"
+#include "common/bank/Cp1250.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "BankCheck.h"
+#include "tools/bankcheck/BankCheck.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,7 +1,7 @@
-#include "BankFiles.h"
-#include "CategoryTable.h"
-#include "Cp1250.h"
-#include "LineList.h"
+#include "common/bank/BankFiles.h"
+#include "common/bank/CategoryTable.h"
+#include "common/bank/Cp1250.h"
+#include "common/bank/LineList.h"
 
 #include <QDir>
 #include <QScopeGuard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModalRunner.h"
+#include "common/ui/ModalRunner.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "BankFixture.h"
-#include "BankLock.h"
-#include "QuestionBank.h"
+#include "common/bank/BankLock.h"
+#include "game/bank/QuestionBank.h"
+#include "game/bank/tests/BankFixture.h"
 
 #include <QScopeGuard>
 #include <QTemporaryDir>

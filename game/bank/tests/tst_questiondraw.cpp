@@ -1,10 +1,10 @@
-#include "BankFixture.h"
-#include "Clock.h"
-#include "Cp1250.h"
-#include "GameState.h"
-#include "QuestionBank.h"
-#include "QuestionDraw.h"
-#include "Random.h"
+#include "common/bank/Cp1250.h"
+#include "game/bank/QuestionBank.h"
+#include "game/bank/QuestionDraw.h"
+#include "game/bank/tests/BankFixture.h"
+#include "game/play/Clock.h"
+#include "game/play/GameState.h"
+#include "game/play/Random.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "BankFixture.h"
-#include "QuestionBank.h"
+#include "game/bank/QuestionBank.h"
+#include "game/bank/tests/BankFixture.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,8 +1,8 @@
 // Loads the bank, deletes the first question of four categories and writes the bank back; the
 // crash tests kill it part-way. Without an argument it works as the game does: on the current
 // folder, with the bank's relative names.
-#include "CategoryTable.h"
-#include "QuestionBank.h"
+#include "common/bank/CategoryTable.h"
+#include "game/bank/QuestionBank.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
-#include "Amount.h"
-#include "Answering.h"
-#include "CategoryDraw.h"
-#include "Clock.h"
-#include "GameState.h"
-#include "Random.h"
-#include "Stake.h"
+#include "game/play/Amount.h"
+#include "game/play/Answering.h"
+#include "game/play/CategoryDraw.h"
+#include "game/play/Clock.h"
+#include "game/play/GameState.h"
+#include "game/play/Random.h"
+#include "game/play/Stake.h"
 
 #include <QTest>
 

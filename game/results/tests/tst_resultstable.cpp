@@ -1,4 +1,4 @@
-#include "ResultsTable.h"
+#include "game/results/ResultsTable.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RegistryStore.h"
+#include "game/settings/RegistryStore.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,8 +1,8 @@
-#include "RegistryStore.h"
-#include "Settings.h"
-#include "TipOfDay.h"
-#include "UserRegistry.h"
-#include "testing/MemoryRegistryStore.h"
+#include "game/settings/RegistryStore.h"
+#include "game/settings/Settings.h"
+#include "game/settings/TipOfDay.h"
+#include "game/settings/UserRegistry.h"
+#include "game/settings/testing/MemoryRegistryStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testing/Controls.h"
+#include "common/ui/testing/Controls.h"
 
 #include <QLabel>
 #include <QPushButton>

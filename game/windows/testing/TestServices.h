@@ -1,16 +1,18 @@
 #pragma once
 
-#include "Clock.h"
-#include "Random.h"
-#include "Services.h"
-#include "Shell.h"
-#include "SoundPlayer.h"
-#include "testing/FakeDialogs.h"
-#include "testing/MemoryRegistryStore.h"
-#include "testing/ScriptedModalRunner.h"
+#include "common/ui/Shell.h"
+#include "common/ui/SoundPlayer.h"
+#include "common/ui/testing/FakeDialogs.h"
+#include "common/ui/testing/ScriptedModalRunner.h"
+#include "game/play/Clock.h"
+#include "game/play/Random.h"
+#include "game/settings/testing/MemoryRegistryStore.h"
+#include "game/windows/Services.h"
 
 #include <QStringList>
 #include <QUrl>
+
+namespace Game {
 
 class FakeSoundPlayer : public SoundPlayer
 {
@@ -54,3 +56,5 @@ struct TestServices
     MemoryRegistryStore registry;
     Services services{dialogs, modal, sound, shell, clock, random, registry};
 };
+
+} // namespace Game

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "AppSetup.h"
-#include "Cp1250.h"
-#include "GameWindows.h"
-#include "Random.h"
-#include "testing/TestServices.h"
+#include "common/bank/Cp1250.h"
+#include "common/ui/AppSetup.h"
+#include "game/play/Random.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/testing/TestServices.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace Game {
 
 // A temporary game folder (with "setting") as the current directory, the doubles of every seam
 // and an empty window registry; each test adds the windows it needs.
@@ -57,3 +59,5 @@ struct AuxFixture
     TestServices s;
     GameWindows windows;
 };
+
+} // namespace Game

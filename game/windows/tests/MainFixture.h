@@ -1,14 +1,15 @@
 #pragma once
 
-#include "AppSetup.h"
-#include "CategoryTable.h"
-#include "Cp1250.h"
-#include "GameApplication.h"
-#include "GameWindows.h"
-#include "Unit1.h"
-#include "Unit7.h"
-#include "testing/BoardControls.h"
-#include "testing/TestServices.h"
+#include "common/bank/CategoryTable.h"
+#include "common/bank/Cp1250.h"
+#include "common/bank/testing/TestBank.h"
+#include "common/ui/AppSetup.h"
+#include "game/windows/GameApplication.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/Unit1.h"
+#include "game/windows/Unit7.h"
+#include "game/windows/testing/BoardControls.h"
+#include "game/windows/testing/TestServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+namespace Game {
 
 // A product folder in a temporary directory (the game's current directory) holding a small
 // bank: question i of category c is "Pytanie c.i – źdźbło?" with answers "Ac.i" … "Dc.i", the
@@ -31,14 +34,8 @@ public:
         AppSetup::registerTahoma();
         m_previousDir = QDir::currentPath();
         QDir(dir.path()).mkpath(QStringLiteral("setting/bitmap"));
-        for (int c = 0; c < CategoryTable::count; ++c) {
-            for (int l = 0; l < CategoryTable::ListCount; ++l) {
-                QByteArray bytes;
-                for (int i = 0; i < questionsPerCategory; ++i)
-                    bytes += Cp1250::encode(line(c, l, i)) + "\r\n";
-                write(CategoryTable::fileName(c, CategoryTable::List(l)), bytes);
-            }
-        }
+        TestBank::make(dir.path(), questionsPerCategory,
+                       [](int c, int l, int i) { return Cp1250::encode(line(c, l, i)); });
         QDir::setCurrent(dir.path());
         game = std::make_unique<GameApplication>(services);
         create();
@@ -111,3 +108,5 @@ public:
 private:
     QString m_previousDir;
 };
+
+} // namespace Game

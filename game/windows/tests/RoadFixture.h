@@ -1,18 +1,19 @@
 #pragma once
 
-#include "AppSetup.h"
-#include "CategoryTable.h"
-#include "Cp1250.h"
-#include "GameWindows.h"
-#include "Unit1.h"
-#include "Unit7.h"
-#include "kategoria.h"
-#include "stawka.h"
-#include "testing/BoardControls.h"
-#include "testing/TestServices.h"
-#include "twojakategoria.h"
-#include "ustawienia.h"
-#include "wyniki.h"
+#include "common/bank/CategoryTable.h"
+#include "common/bank/Cp1250.h"
+#include "common/bank/testing/TestBank.h"
+#include "common/ui/AppSetup.h"
+#include "game/windows/GameWindows.h"
+#include "game/windows/Unit1.h"
+#include "game/windows/Unit7.h"
+#include "game/windows/kategoria.h"
+#include "game/windows/stawka.h"
+#include "game/windows/testing/BoardControls.h"
+#include "game/windows/testing/TestServices.h"
+#include "game/windows/twojakategoria.h"
+#include "game/windows/ustawienia.h"
+#include "game/windows/wyniki.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+namespace Game {
 
 // The game's windows over a small bank in a temporary folder (the game's current directory),
 // with every seam replaced by a double. Question i of category c: "Pytanie c.i – żółw?",
@@ -32,17 +35,8 @@ public:
     {
         AppSetup::registerTahoma();
         m_previousDir = QDir::currentPath();
-        QDir(dir.path()).mkpath(QStringLiteral("setting"));
-        for (int c = 0; c < CategoryTable::count; ++c) {
-            for (int l = 0; l < CategoryTable::ListCount; ++l) {
-                QByteArray bytes;
-                for (int i = 0; i < questionsPerCategory; ++i)
-                    bytes += Cp1250::encode(line(c, l, i)) + "\r\n";
-                QFile file(QDir(dir.path()).filePath(CategoryTable::fileName(c, CategoryTable::List(l))));
-                file.open(QIODevice::WriteOnly);
-                file.write(bytes);
-            }
-        }
+        TestBank::make(dir.path(), questionsPerCategory,
+                       [](int c, int l, int i) { return Cp1250::encode(line(c, l, i)); });
         QDir::setCurrent(dir.path());
         form1 = std::make_unique<TForm1>(s.services, windows);
         windows.form1 = form1.get();
@@ -176,3 +170,5 @@ public:
 private:
     QString m_previousDir;
 };
+
+} // namespace Game

@@ -1,7 +1,9 @@
-#include "Cp1250Validator.h"
+#include "game/windows/Cp1250Validator.h"
 
 #include <QLineEdit>
 #include <QTest>
+
+using namespace Game;
 
 class TestCp1250Validator : public QObject
 {

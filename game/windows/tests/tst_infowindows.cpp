@@ -1,12 +1,12 @@
-#include "AuxFixture.h"
-#include "CategoryTable.h"
-#include "QuestionBank.h"
-#include "ScrollingCredits.h"
-#include "Unit1.h"
-#include "about.h"
-#include "nowszawersja.h"
-#include "skroty.h"
-#include "start.h"
+#include "common/bank/CategoryTable.h"
+#include "game/bank/QuestionBank.h"
+#include "game/windows/ScrollingCredits.h"
+#include "game/windows/Unit1.h"
+#include "game/windows/about.h"
+#include "game/windows/nowszawersja.h"
+#include "game/windows/skroty.h"
+#include "game/windows/start.h"
+#include "game/windows/tests/AuxFixture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +18,8 @@
 #include <QTimer>
 
 #include <memory>
+
+using namespace Game;
 
 namespace {
 

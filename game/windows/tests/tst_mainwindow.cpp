@@ -1,8 +1,8 @@
-#include "MainFixture.h"
+#include "game/windows/tests/MainFixture.h"
 
-#include "MediaSoundPlayer.h"
-#include "ScrollingText.h"
-#include "ustawienia.h"
+#include "common/ui/MediaSoundPlayer.h"
+#include "game/windows/ScrollingText.h"
+#include "game/windows/ustawienia.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -21,6 +21,8 @@
 #include <QHelpEvent>
 
 #include <stdexcept>
+
+using namespace Game;
 
 namespace {
 
@@ -221,20 +223,28 @@ void TestMainWindow::windowAndBands()
 
     // The seven bands, top to bottom.
     auto top = [w](QWidget *widget) { return widget->mapTo(control<QFrame>(w, "Panel1"), QPoint(0, 0)).y(); };
-    const QList<QWidget *> bands = {control<QLabel>(w, "Label14"), control<ScrollingText>(w, "label21"), control<QTextEdit>(w, "FlatMemo1"), control<QTextEdit>(w, "gracz"), control<QGroupBox>(w, "GroupBox1"), control<QGroupBox>(w, "GroupBox4"),
+    const QList<QWidget *> bands = {control<QLabel>(w, "Label14"), control<ScrollingText>(w, "label21"),
+                                    control<QTextEdit>(w, "FlatMemo1"), control<QTextEdit>(w, "gracz"),
+                                    control<QGroupBox>(w, "GroupBox1"), control<QGroupBox>(w, "GroupBox4"),
                                     control<QGroupBox>(w, "GroupBox5")};
     for (int i = 1; i < bands.size(); ++i)
         QVERIFY2(top(bands[i - 1]) < top(bands[i]), qPrintable(bands[i]->objectName()));
-    QVERIFY(control<QGroupBox>(w, "GroupBox3")->x() < control<QGroupBox>(w, "GroupBox1")->x() && control<QGroupBox>(w, "GroupBox1")->x() < control<QGroupBox>(w, "GroupBox2")->x());
+    auto x = [w](const char *name) { return control<QWidget>(w, name)->x(); };
+    auto y = [w](const char *name) { return control<QWidget>(w, name)->y(); };
+    QVERIFY(x("GroupBox3") < x("GroupBox1") && x("GroupBox1") < x("GroupBox2"));
     QCOMPARE(control<QFrame>(w, "Panel2")->x(), control<QGroupBox>(w, "GroupBox1")->x());
     QVERIFY(control<QFrame>(w, "Panel2")->y() > control<QGroupBox>(w, "GroupBox1")->geometry().bottom());
     QCOMPARE(control<QTextEdit>(w, "FlatMemo1")->width(), 851);
     // A 2 x 2 grid: A top left, B top right, C bottom left, D bottom right.
-    QVERIFY(control<QPushButton>(w, "odpowiedz1")->y() == control<QPushButton>(w, "odpowiedz2")->y() && control<QPushButton>(w, "odpowiedz1")->x() < control<QPushButton>(w, "odpowiedz2")->x());
-    QVERIFY(control<QPushButton>(w, "odpowiedz3")->y() == control<QPushButton>(w, "odpowiedz4")->y() && control<QPushButton>(w, "odpowiedz3")->y() > control<QPushButton>(w, "odpowiedz1")->y());
+    QVERIFY(y("odpowiedz1") == y("odpowiedz2") && x("odpowiedz1") < x("odpowiedz2"));
+    QVERIFY(y("odpowiedz3") == y("odpowiedz4") && y("odpowiedz3") > y("odpowiedz1"));
     // Six buttons in a row, left to right.
-    const QList<QPushButton *> menu = {control<QPushButton>(w, "FlatSpeedButton8"), control<QPushButton>(w, "FlatSpeedButton5"), control<QPushButton>(w, "FlatSpeedButton7"),
-                                       control<QPushButton>(w, "FlatSpeedButton1"), control<QPushButton>(w, "FlatSpeedButton3"), control<QPushButton>(w, "FlatSpeedButton2")};
+    const QList<QPushButton *> menu = {control<QPushButton>(w, "FlatSpeedButton8"),
+                                       control<QPushButton>(w, "FlatSpeedButton5"),
+                                       control<QPushButton>(w, "FlatSpeedButton7"),
+                                       control<QPushButton>(w, "FlatSpeedButton1"),
+                                       control<QPushButton>(w, "FlatSpeedButton3"),
+                                       control<QPushButton>(w, "FlatSpeedButton2")};
     for (int i = 1; i < menu.size(); ++i)
         QVERIFY(menu[i - 1]->geometry().right() < menu[i]->x() && menu[i - 1]->y() == menu[i]->y());
     // "Pytanie 10" at the top down to "Pytanie 1".
@@ -317,18 +327,25 @@ void TestMainWindow::phases()
         QCOMPARE(control<QPushButton>(w, "odpowiedz3")->text(), QStringLiteral("Ola"));
     if (phase == GamePhase::NoGame || phase == GamePhase::AwaitingDraw)
         QCOMPARE(control<QPushButton>(w, "odpowiedz3")->text(), QString());
-    for (QPushButton *button : {control<QPushButton>(w, "FlatSpeedButton1"), control<QPushButton>(w, "FlatSpeedButton3"), control<QPushButton>(w, "FlatSpeedButton2"),
-                                control<QPushButton>(w, "mxFlatSpeedButton1"), control<QPushButton>(w, "mxFlatSpeedButton3")})
+    for (QPushButton *button : {control<QPushButton>(w, "FlatSpeedButton1"),
+                                control<QPushButton>(w, "FlatSpeedButton3"),
+                                control<QPushButton>(w, "FlatSpeedButton2"),
+                                control<QPushButton>(w, "mxFlatSpeedButton1"),
+                                control<QPushButton>(w, "mxFlatSpeedButton3")})
         QVERIFY(button->isEnabled());
 
     // The commands follow the phase with their buttons.
     QCOMPARE(control<QAction>(w, "Rozpocznijnowgr1")->isEnabled(), newGame);
     QCOMPARE(control<QAction>(w, "Losowanie1")->isEnabled(), draw);
     QCOMPARE(control<QAction>(w, "Rezygnacja1")->isEnabled(), resign);
-    for (QAction *action : {control<QAction>(w, "OdpowiedA1"), control<QAction>(w, "OdpowiedB1"), control<QAction>(w, "OdpowiedC1"), control<QAction>(w, "OdpowiedD1")})
+    for (QAction *action : {control<QAction>(w, "OdpowiedA1"), control<QAction>(w, "OdpowiedB1"),
+                            control<QAction>(w, "OdpowiedC1"), control<QAction>(w, "OdpowiedD1")})
         QCOMPARE(action->isEnabled(), answers);
-    for (QAction *action : {control<QAction>(w, "Zakoczgr1"), control<QAction>(w, "Koniecgry1"), control<QAction>(w, "abelawynikw1"), control<QAction>(w, "Zapiszpytanie1"), control<QAction>(w, "Oglne1"), control<QAction>(w, "Dwiki1"),
-                            control<QAction>(w, "Wygld1"), control<QAction>(w, "Sprawdczyistniejenowszawersja1"), control<QAction>(w, "Skrtyklawiszowe1"), control<QAction>(w, "Oprogramie1"),
+    for (QAction *action : {control<QAction>(w, "Zakoczgr1"), control<QAction>(w, "Koniecgry1"),
+                            control<QAction>(w, "abelawynikw1"), control<QAction>(w, "Zapiszpytanie1"),
+                            control<QAction>(w, "Oglne1"), control<QAction>(w, "Dwiki1"),
+                            control<QAction>(w, "Wygld1"), control<QAction>(w, "Sprawdczyistniejenowszawersja1"),
+                            control<QAction>(w, "Skrtyklawiszowe1"), control<QAction>(w, "Oprogramie1"),
                             control<QAction>(w, "Stronainternetowa1")})
         QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
 }
@@ -357,7 +374,9 @@ void TestMainWindow::viewOperations()
 
     MainFixture f;
     TForm1 *w = f.form1;
-    const QList<QWidget *> controls = {control<QLabel>(w, "Label14"), control<QLabel>(w, "Label11"), control<QTextEdit>(w, "gracz"), control<ScrollingText>(w, "label21"), control<QLabel>(w, "Label34")};
+    const QList<QWidget *> controls = {control<QLabel>(w, "Label14"), control<QLabel>(w, "Label11"),
+                                       control<QTextEdit>(w, "gracz"), control<ScrollingText>(w, "label21"),
+                                       control<QLabel>(w, "Label34")};
     for (QWidget *control : controls)
         control->setVisible(startVisible);
     control<QTextEdit>(w, "FlatMemo1")->setPlainText(QStringLiteral("Pytanie o żółwia"));
@@ -478,7 +497,8 @@ void TestMainWindow::longAndAmpersandAnswers()
 
     // Too long for the button: shown shortened, in full as the hint and for the screen reader.
     QVERIFY(control<QPushButton>(w, "odpowiedz1")->text() != longAnswer);
-    QVERIFY(control<QPushButton>(w, "odpowiedz1")->fontMetrics().horizontalAdvance(control<QPushButton>(w, "odpowiedz1")->text()) < control<QPushButton>(w, "odpowiedz1")->width());
+    QPushButton *answerA = control<QPushButton>(w, "odpowiedz1");
+    QVERIFY(answerA->fontMetrics().horizontalAdvance(answerA->text()) < answerA->width());
     QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
     QCoreApplication::sendEvent(control<QPushButton>(w, "odpowiedz1"), &enter);
     QCOMPARE(control<QPushButton>(w, "odpowiedz1")->toolTip(), longAnswer);
@@ -637,8 +657,9 @@ void TestMainWindow::contextMenu()
     w->show();
     w->setPhase(GamePhase::AwaitingDraw);
     control<QAction>(w, "Losowanie1")->setEnabled(false);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), control<QTextEdit>(w, "FlatMemo1")->mapToGlobal(QPoint(5, 5)));
-    QCoreApplication::sendEvent(control<QTextEdit>(w, "FlatMemo1")->viewport(), &click);
+    QTextEdit *question = control<QTextEdit>(w, "FlatMemo1");
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), question->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(question->viewport(), &click);
     QVERIFY(control<QMenu>(w, "contextMenu")->isVisible());
     QVERIFY(control<QAction>(w, "Losowanie1")->isEnabled());
     QVERIFY(!control<QAction>(w, "Rozpocznijnowgr1")->isEnabled());

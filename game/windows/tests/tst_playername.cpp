@@ -1,11 +1,13 @@
-#include "MainFixture.h"
+#include "game/windows/tests/MainFixture.h"
 
-#include "ScrollingText.h"
+#include "game/windows/ScrollingText.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+using namespace Game;
 
 class TestPlayerName : public QObject
 {

@@ -1,10 +1,12 @@
-#include "AuxFixture.h"
-#include "ResultsTable.h"
-#include "wyniki.h"
+#include "game/results/ResultsTable.h"
+#include "game/windows/tests/AuxFixture.h"
+#include "game/windows/wyniki.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+using namespace Game;
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "RoadFixture.h"
+#include "game/windows/tests/RoadFixture.h"
 
-#include "ScrollingText.h"
+#include "game/windows/ScrollingText.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -8,6 +8,8 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+
+using namespace Game;
 
 namespace {
 

@@ -1,13 +1,15 @@
-#include "AuxFixture.h"
-#include "RegistryStore.h"
-#include "Settings.h"
-#include "ustawienia.h"
+#include "game/settings/RegistryStore.h"
+#include "game/settings/Settings.h"
+#include "game/windows/tests/AuxFixture.h"
+#include "game/windows/ustawienia.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+using namespace Game;
 
 namespace {
 

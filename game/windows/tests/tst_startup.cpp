@@ -1,13 +1,13 @@
-#include "MainFixture.h"
+#include "game/windows/tests/MainFixture.h"
 
-#include "BankFiles.h"
-#include "QuestionBank.h"
-#include "Settings.h"
-#include "Shell.h"
-#include "ScrollingText.h"
-#include "start.h"
-#include "ustawienia.h"
-#include "wyniki.h"
+#include "common/bank/BankFiles.h"
+#include "common/ui/Shell.h"
+#include "game/bank/QuestionBank.h"
+#include "game/settings/Settings.h"
+#include "game/windows/ScrollingText.h"
+#include "game/windows/start.h"
+#include "game/windows/ustawienia.h"
+#include "game/windows/wyniki.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -20,6 +20,8 @@
 #include <QTimer>
 
 #include <stdexcept>
+
+using namespace Game;
 
 namespace {
 

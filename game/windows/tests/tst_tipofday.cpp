@@ -1,12 +1,14 @@
-#include "AuxFixture.h"
-#include "RegistryStore.h"
-#include "TipOfDay.h"
-#include "podpowiedzdnia.h"
+#include "game/settings/RegistryStore.h"
+#include "game/settings/TipOfDay.h"
+#include "game/windows/podpowiedzdnia.h"
+#include "game/windows/tests/AuxFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+using namespace Game;
 
 namespace {
 

@@ -1,13 +1,15 @@
-#include "AuxFixture.h"
-#include "WindowDrag.h"
-#include "podpowiedzdnia.h"
-#include "wyniki.h"
+#include "game/windows/WindowDrag.h"
+#include "game/windows/podpowiedzdnia.h"
+#include "game/windows/tests/AuxFixture.h"
+#include "game/windows/wyniki.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+using namespace Game;
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "BankCheck.h"
-#include "CategoryTable.h"
-#include "Cp1250.h"
+#include "common/bank/CategoryTable.h"
+#include "common/bank/Cp1250.h"
+#include "tools/bankcheck/BankCheck.h"
 
 #include <QDir>
 #include <QFile>

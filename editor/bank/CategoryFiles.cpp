@@ -1,4 +1,4 @@
-#include "CategoryFiles.h"
+#include "editor/bank/CategoryFiles.h"
 
 #include <array>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "QuestionAppend.h"
+#include "editor/bank/QuestionAppend.h"
 
-#include "BankFiles.h"
-#include "BankLock.h"
-#include "CategoryFiles.h"
-#include "Cp1250.h"
+#include "common/bank/BankFiles.h"
+#include "common/bank/BankLock.h"
+#include "common/bank/Cp1250.h"
+#include "editor/bank/CategoryFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,6 @@
 #include "common/ui/ModalRunner.h"
 #include "game/play/CategoryDraw.h"
 #include "game/play/RoadTexts.h"
-#include "game/windows/DialogFrame.h"
 #include "game/windows/GameWindows.h"
 #include "game/windows/Services.h"
 #include "game/windows/Unit1.h"
@@ -15,7 +14,6 @@
 #include "game/windows/stawka.h"
 #include "game/windows/twojakategoria.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -24,14 +22,10 @@
 namespace Game {
 
 TForm2::TForm2(Services &services, GameWindows &windows, QWidget *parent)
-    : QDialog(parent), m_services(services), m_windows(windows)
+    : RoadDialog("TForm2", QStringLiteral("Kategoria"), QSize(369, 267), parent)
+    , m_services(services)
+    , m_windows(windows)
 {
-    setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QStringLiteral("Kategoria"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(369, 267);
-    WindowLook::skyBlueBackground(this);
-    setFont(WindowLook::tahoma(11));
 
     Label3 = new QLabel(QStringLiteral("Wybierz kategorię :"), this);
     Label3->setGeometry(16, 10, 300, 18);
@@ -57,7 +51,6 @@ TForm2::TForm2(Services &services, GameWindows &windows, QWidget *parent)
     FlatSpeedButton1->setIcon(QIcon(QStringLiteral(":/images/ok.png")));
     connect(FlatSpeedButton1, &QPushButton::clicked, this, &TForm2::FlatSpeedButton1Click);
 
-    WindowDrag::shared().bind(this);
     WindowDrag::shared().bind(FlatListBox1);
 }
 
@@ -111,30 +104,11 @@ void TForm2::closeFromStake()
     done(QDialog::Accepted);
 }
 
-void TForm2::showEvent(QShowEvent *event)
+// Enter is OK; Escape does nothing: there is no way back once a change was asked for.
+void TForm2::roadKey(QKeyEvent *event)
 {
-    QDialog::showEvent(event);
-    WindowLook::centreOnScreen(this);
-    FormActivate();
-}
-
-// Enter is OK; Escape must not close it: there is no way back once a change was asked for.
-void TForm2::paintEvent(QPaintEvent *event)
-{
-    QDialog::paintEvent(event);
-    paintDialogFrame(this);
-}
-
-void TForm2::keyPressEvent(QKeyEvent *event)
-{
-    event->accept();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         FlatSpeedButton1Click();
-}
-
-void TForm2::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
 }
 
 } // namespace Game

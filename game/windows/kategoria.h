@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "game/windows/RoadDialog.h"
 
 class QLabel;
 class QListWidget;
@@ -12,7 +12,7 @@ struct Services;
 struct GameWindows;
 
 // "Kategoria": the choice of another category than the drawn one.
-class TForm2 : public QDialog
+class TForm2 : public RoadDialog
 {
     Q_OBJECT
 public:
@@ -22,15 +22,12 @@ public:
     QListWidget *FlatListBox1;
     QPushButton *FlatSpeedButton1;  // OK
 
-    void FormActivate();
+    void FormActivate() override;
     void FlatSpeedButton1Click();
     void closeFromStake();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void roadKey(QKeyEvent *event) override;
 
 private:
     Services &m_services;

@@ -3,7 +3,6 @@
 #include "common/ui/Dialogs.h"
 #include "game/play/RoadTexts.h"
 #include "game/play/Stake.h"
-#include "game/windows/DialogFrame.h"
 #include "game/windows/GameWindows.h"
 #include "game/windows/Services.h"
 #include "game/windows/Unit1.h"
@@ -12,7 +11,6 @@
 #include "game/windows/kategoria.h"
 #include "game/windows/twojakategoria.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,14 +21,10 @@
 namespace Game {
 
 TForm4::TForm4(Services &services, GameWindows &windows, QWidget *parent)
-    : QDialog(parent), m_services(services), m_windows(windows)
+    : RoadDialog("TForm4", QStringLiteral("Stawka"), QSize(297, 262), parent)
+    , m_services(services)
+    , m_windows(windows)
 {
-    setObjectName(QStringLiteral("TForm4"));
-    setWindowTitle(QStringLiteral("Stawka"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(297, 262);
-    WindowLook::skyBlueBackground(this);
-    setFont(WindowLook::tahoma(11));
 
     auto label = [](const QString &text, QWidget *parent, int x, int y, int w, bool bold = false) {
         auto *l = new QLabel(text, parent);
@@ -76,7 +70,6 @@ TForm4::TForm4(Services &services, GameWindows &windows, QWidget *parent)
     connect(Edit1, &QLineEdit::textEdited, this, &TForm4::oblicz);
     Edit1->installEventFilter(this);
 
-    WindowDrag::shared().bind(this);
     WindowDrag::shared().bind(GroupBox1);
 }
 
@@ -152,31 +145,12 @@ void TForm4::FormClose()
     m_windows.form1->startAnswering(m_pendingToWin);
 }
 
-void TForm4::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    WindowLook::centreOnScreen(this);
-    FormActivate();
-}
-
 // Enter anywhere accepts (the first stake's field is disabled and never has the focus).
-// Escape must not close the dialog: it is left only through an accepted stake.
-void TForm4::paintEvent(QPaintEvent *event)
+// The dialog is left only through an accepted stake.
+void TForm4::roadKey(QKeyEvent *event)
 {
-    QDialog::paintEvent(event);
-    paintDialogFrame(this);
-}
-
-void TForm4::keyPressEvent(QKeyEvent *event)
-{
-    event->accept();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         acceptStake();
-}
-
-void TForm4::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
 }
 
 // The previews follow every key in the field: before the key (down), and after it is in the

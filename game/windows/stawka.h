@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "game/windows/RoadDialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -13,7 +13,7 @@ struct Services;
 struct GameWindows;
 
 // "Stawka": the stake of the coming question. Left only through an accepted stake.
-class TForm4 : public QDialog
+class TForm4 : public RoadDialog
 {
     Q_OBJECT
 public:
@@ -34,7 +34,7 @@ public:
     QPushButton *FlatSpeedButton2;  // Vabank
     QPushButton *FlatSpeedButton1;  // OK
 
-    void FormActivate();
+    void FormActivate() override;
     void oblicz();
     // True when the stake was accepted and the dialog closed.
     bool acceptStake();
@@ -42,10 +42,7 @@ public:
     bool FlatSpeedButton1Click();  // OK
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void roadKey(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

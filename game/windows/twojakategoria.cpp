@@ -2,7 +2,6 @@
 
 #include "common/ui/ModalRunner.h"
 #include "game/play/CategoryDraw.h"
-#include "game/windows/DialogFrame.h"
 #include "game/windows/GameWindows.h"
 #include "game/windows/Services.h"
 #include "game/windows/Unit1.h"
@@ -11,7 +10,6 @@
 #include "game/windows/kategoria.h"
 #include "game/windows/stawka.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,14 +19,10 @@
 namespace Game {
 
 TForm3::TForm3(Services &services, GameWindows &windows, QWidget *parent)
-    : QDialog(parent), m_services(services), m_windows(windows)
+    : RoadDialog("TForm3", QStringLiteral("Twoja kategoria"), QSize(311, 173), parent)
+    , m_services(services)
+    , m_windows(windows)
 {
-    setObjectName(QStringLiteral("TForm3"));
-    setWindowTitle(QStringLiteral("Twoja kategoria"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(311, 173);
-    WindowLook::skyBlueBackground(this);
-    setFont(WindowLook::tahoma(11));
 
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setGeometry(8, 4, 295, 124);
@@ -69,7 +63,6 @@ TForm3::TForm3(Services &services, GameWindows &windows, QWidget *parent)
     connect(FlatSpeedButton2, &QPushButton::clicked, this, &TForm3::FlatSpeedButton2Click);
     connect(FlatSpeedButton3, &QPushButton::clicked, this, &TForm3::FlatSpeedButton3Click);
 
-    WindowDrag::shared().bind(this);
     WindowDrag::shared().bind(GroupBox1);
 }
 
@@ -119,24 +112,10 @@ void TForm3::closeFromStake()
     done(QDialog::Accepted);
 }
 
-void TForm3::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    WindowLook::centreOnScreen(this);
-    FormActivate();
-}
-
 // Only the dialog's own keys: Enter and a lower-case n keep the category, t changes it while a
-// change is offered. Escape must not close it: the stake is the only way out.
-void TForm3::paintEvent(QPaintEvent *event)
+// change is offered. The stake is the only way out.
+void TForm3::roadKey(QKeyEvent *event)
 {
-    QDialog::paintEvent(event);
-    paintDialogFrame(this);
-}
-
-void TForm3::keyPressEvent(QKeyEvent *event)
-{
-    event->accept();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         openStake();
         return;
@@ -146,11 +125,6 @@ void TForm3::keyPressEvent(QKeyEvent *event)
         openStake();
     else if (text == QLatin1String("t") && FlatSpeedButton1->isVisible())
         FlatSpeedButton1Click();
-}
-
-void TForm3::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
 }
 
 } // namespace Game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "game/windows/RoadDialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -13,7 +13,7 @@ struct GameWindows;
 
 // "Twoja kategoria": announces the drawn category and offers a change while changes are left.
 // It never closes itself; the accepted stake closes it.
-class TForm3 : public QDialog
+class TForm3 : public RoadDialog
 {
     Q_OBJECT
 public:
@@ -35,7 +35,7 @@ public:
     QString drawnCategoryName;
     void announce(const QString &categoryName);
 
-    void FormActivate();
+    void FormActivate() override;
     void FlatSpeedButton1Click();
     void FlatSpeedButton2Click();
     void FlatSpeedButton3Click();
@@ -43,10 +43,7 @@ public:
     void closeFromStake();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void roadKey(QKeyEvent *event) override;
 
 private:
     void openStake();

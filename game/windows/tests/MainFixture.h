@@ -2,13 +2,13 @@
 
 #include "common/bank/CategoryTable.h"
 #include "common/bank/Cp1250.h"
-#include "common/bank/testing/TestBank.h"
 #include "common/ui/AppSetup.h"
 #include "game/windows/GameApplication.h"
 #include "game/windows/GameWindows.h"
 #include "game/windows/Unit1.h"
 #include "game/windows/Unit7.h"
 #include "game/windows/testing/BoardControls.h"
+#include "game/windows/tests/ShowBank.h"
 #include "game/windows/testing/TestServices.h"
 
 #include <QDir>
@@ -21,8 +21,7 @@
 namespace Game {
 
 // A product folder in a temporary directory (the game's current directory) holding a small
-// bank: question i of category c is "Pytanie c.i – źdźbło?" with answers "Ac.i" … "Dc.i", the
-// right one "Bc.i". Every window of the game is created by the real start-up code over doubles.
+// bank (ShowBank). Every window of the game is created by the real start-up code over doubles.
 class MainFixture
 {
 public:
@@ -34,8 +33,7 @@ public:
         AppSetup::registerTahoma();
         m_previousDir = QDir::currentPath();
         QDir(dir.path()).mkpath(QStringLiteral("setting/bitmap"));
-        TestBank::make(dir.path(), questionsPerCategory,
-                       [](int c, int l, int i) { return Cp1250::encode(line(c, l, i)); });
+        ShowBank::make(dir.path(), questionsPerCategory);
         QDir::setCurrent(dir.path());
         game = std::make_unique<GameApplication>(services);
         create();
@@ -54,20 +52,7 @@ public:
         form7 = game->windows().form7;
     }
 
-    static QString line(int category, int list, int index)
-    {
-        const QString id = QStringLiteral("%1.%2").arg(category).arg(index);
-        switch (list) {
-        case CategoryTable::Question:
-            return QStringLiteral("Pytanie %1 – źdźbło?").arg(id);
-        case CategoryTable::Correct:
-            return QStringLiteral("B") + id;
-        case CategoryTable::Phone:
-            return QStringLiteral("Chyba B") + id;
-        default:
-            return QString(QChar(u'A' + list - CategoryTable::Answer1)) + id;
-        }
-    }
+    static QString line(int category, int list, int index) { return ShowBank::line(category, list, index); }
 
     QString path(const QString &relative) const { return QDir(dir.path()).filePath(relative); }
 

@@ -2,7 +2,6 @@
 
 #include "common/bank/CategoryTable.h"
 #include "common/bank/Cp1250.h"
-#include "common/bank/testing/TestBank.h"
 #include "common/ui/AppSetup.h"
 #include "game/windows/GameWindows.h"
 #include "game/windows/Unit1.h"
@@ -10,6 +9,7 @@
 #include "game/windows/kategoria.h"
 #include "game/windows/stawka.h"
 #include "game/windows/testing/BoardControls.h"
+#include "game/windows/tests/ShowBank.h"
 #include "game/windows/testing/TestServices.h"
 #include "game/windows/twojakategoria.h"
 #include "game/windows/ustawienia.h"
@@ -25,9 +25,8 @@
 
 namespace Game {
 
-// The game's windows over a small bank in a temporary folder (the game's current directory),
-// with every seam replaced by a double. Question i of category c: "Pytanie c.i – żółw?",
-// answers "Ac.i" … "Dc.i", the right one "Bc.i", the telephone player "Chyba Bc.i".
+// The game's windows over a small bank (ShowBank) in a temporary folder (the game's current
+// directory), with every seam replaced by a double.
 class RoadFixture
 {
 public:
@@ -35,8 +34,7 @@ public:
     {
         AppSetup::registerTahoma();
         m_previousDir = QDir::currentPath();
-        TestBank::make(dir.path(), questionsPerCategory,
-                       [](int c, int l, int i) { return Cp1250::encode(line(c, l, i)); });
+        ShowBank::make(dir.path(), questionsPerCategory);
         QDir::setCurrent(dir.path());
         form1 = std::make_unique<TForm1>(s.services, windows);
         windows.form1 = form1.get();
@@ -72,20 +70,7 @@ public:
         QDir::setCurrent(m_previousDir);
     }
 
-    static QString line(int category, int list, int index)
-    {
-        const QString id = QStringLiteral("%1.%2").arg(category).arg(index);
-        switch (list) {
-        case CategoryTable::Question:
-            return QStringLiteral("Pytanie %1 – żółw?").arg(id);
-        case CategoryTable::Correct:
-            return QStringLiteral("B") + id;
-        case CategoryTable::Phone:
-            return QStringLiteral("Chyba B") + id;
-        default:
-            return QString(QChar(u'A' + list - CategoryTable::Answer1)) + id;
-        }
-    }
+    static QString line(int category, int list, int index) { return ShowBank::line(category, list, index); }
 
     GameState &state() { return form1->state(); }
 

@@ -85,7 +85,7 @@ public:
     bool confirmClose();
     void openMakerPage();
 
-    // Buttons of the "Menu" group and the window's own buttons.
+    // Buttons of the "Menu" group and the window's own buttons (bodies in Unit1Commands.cpp).
     void FlatSpeedButton8Click();  // new game
     void FlatSpeedButton1Click();  // best results
     void FlatSpeedButton3Click();  // settings

@@ -177,6 +177,16 @@ void TestBankCheck::cleanBankPassesAndFaultyFails()
     QCOMPARE(BankCheck::run({dir.path()}, out, err), 0);
     QCOMPARE(outText, QStringLiteral("marbelio-bankcheck: 106 files, 15 categories, 45 questions, no problems\n"));
     QVERIFY(errText.isEmpty());
+    {
+        // Started in the product folder, as an author would.
+        const QString previousDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        outText.clear();
+        const int status = BankCheck::run({QStringLiteral(".")}, out, err);
+        QDir::setCurrent(previousDir);
+        QCOMPARE(status, 0);
+        QVERIFY(outText.endsWith(QStringLiteral("45 questions, no problems\n")));
+    }
 
     QFile f(dir.filePath(CategoryTable::fileName(3, CategoryTable::Correct)));
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

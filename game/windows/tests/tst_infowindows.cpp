@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <memory>
@@ -245,7 +248,19 @@ void TestInfoWindows::newerVersion()
     const QFontMetrics metrics(w.Memo1->font());
     for (const QString &line : text)
         QVERIFY2(metrics.horizontalAdvance(line) < w.Memo1->viewport()->width() - 8, qPrintable(line));
-    QVERIFY(metrics.lineSpacing() * 12 < w.Memo1->viewport()->height());
+    // What is really laid out, line spacing included, fits the memo: no line needs scrolling.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QTextDocument *document = w.Memo1->document();
+    QVERIFY2(document->size().height() <= w.Memo1->viewport()->height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(document->size().height()).arg(w.Memo1->viewport()->height())));
+    QCOMPARE(w.Memo1->verticalScrollBar()->maximum(), 0);
+    // The button stands beside the last line, not over its text.
+    const QRectF lastLine = document->documentLayout()->blockBoundingRect(document->lastBlock());
+    const QRect lastText(w.Memo1->mapTo(&w, lastLine.topLeft().toPoint()),
+                         QSize(metrics.horizontalAdvance(text[11]), int(lastLine.height())));
+    QVERIFY(!lastText.intersects(w.SpeedButton1->geometry()));
+    QVERIFY(w.rect().contains(w.SpeedButton1->geometry()));
     QCOMPARE(w.SpeedButton1->text(), QStringLiteral("Sprawdź"));
 
     f.s.modal.queue(QStringLiteral("TForm10"), [&](QDialog *) { w.SpeedButton1->click(); });

@@ -18,6 +18,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <memory>
@@ -212,6 +213,24 @@ void TestInfoWindows::aboutPictureAndClosing()
     QCOMPARE(w.ScrollingCredits1->size(), QSize(305, 73));
     QCOMPARE(w.flatSpeedButton1->text(), QStringLiteral("&OK"));
     QVERIFY(w.RichEdit1->isReadOnly());
+    {
+        // The red notice: whole, its lines apart by at least the height of Polish capitals with
+        // accents, and no more room below it than above.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QTextDocument *notice = w.RichEdit1->document();
+        QVERIFY(notice->size().height() <= w.RichEdit1->viewport()->height());
+        const QFontMetrics metrics(w.RichEdit1->font());
+        const int glyphs = metrics.boundingRect(QStringLiteral("ŚĘĄśęąjy")).height();
+        const QTextLayout *layout = notice->firstBlock().layout();
+        QVERIFY(layout->lineCount() >= 3);
+        for (int i = 1; i < layout->lineCount(); ++i)
+            QVERIFY(layout->lineAt(i).y() - layout->lineAt(i - 1).y() >= glyphs);
+        const int above = w.RichEdit1->geometry().top() - w.Label2->geometry().bottom();
+        const int below = w.flatSpeedButton1->geometry().top() - w.RichEdit1->geometry().bottom();
+        QVERIFY2(qAbs(above - below) <= 4, qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
+        w.hide();
+    }
     f.s.modal.queue(QStringLiteral("TForm8"), [&](QDialog *) {
         w.Image1->click();
         QVERIFY(w.isVisible());

@@ -351,18 +351,25 @@ def check_duplicates(questions, errors):
         if j != i:
             report(i, j, "same four answers and right answer as")
 
+    for i, j in same_answer_pairs(rights):
+        if (j, i) in reported:
+            continue
+        ratio = similarity(texts[i], texts[j])
+        if ratio >= NEAR_RATIO:
+            report(i, j, "near-duplicate (similarity %.2f, same right answer) of" % ratio)
+    return reported
+
+
+def same_answer_pairs(rights):
+    """(later, earlier) index pairs whose normalised right answers are alike up to an ending."""
     groups = collections.defaultdict(list)
     for i, right in enumerate(rights):
         groups[answer_key(right)].append(i)
     for members in groups.values():
         for n, i in enumerate(members):
             for j in members[:n]:
-                if (j, i) in reported or not same_answer(rights[i], rights[j]):
-                    continue
-                ratio = similarity(texts[i], texts[j])
-                if ratio >= NEAR_RATIO:
-                    report(i, j, "near-duplicate (similarity %.2f, same right answer) of" % ratio)
-    return reported
+                if same_answer(rights[i], rights[j]):
+                    yield i, j
 
 
 def significant(text):
@@ -388,17 +395,12 @@ def review(questions, skip):
         return "%s:%d" % (questions[i].where, questions[i].start)
 
     shared = []
-    groups = collections.defaultdict(list)
-    for i, right in enumerate(rights):
-        groups[answer_key(right)].append(i)
-    for members in groups.values():
-        for n, i in enumerate(members):
-            for j in members[:n]:
-                if questions[i].stem == questions[j].stem or (j, i) in skip:
-                    continue
-                common = stems[i] & stems[j]
-                if common and same_answer(rights[i], rights[j]):
-                    shared.append((j, i, common))
+    for i, j in same_answer_pairs(rights):
+        if questions[i].stem == questions[j].stem or (j, i) in skip:
+            continue
+        common = stems[i] & stems[j]
+        if common:
+            shared.append((j, i, common))
     shared.sort()
 
     by_word = collections.defaultdict(set)

@@ -1,4 +1,4 @@
-#include "BankCheck.h"
+#include "BankTool.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -10,5 +10,5 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return BankCheck::run(app.arguments().mid(1), out, err);
+    return BankTool::run(app.arguments().mid(1), out, err);
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <array>
 
 namespace BankOps {
 
@@ -63,29 +64,47 @@ int categoryByName(const QString &name)
     return -1;
 }
 
+namespace {
+
+// Lower case within the code page itself, byte for byte, so a search reads no line decoded.
+const std::array<char, 256> &lowerBytes()
+{
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            const QString lower = Cp1250::decode(QByteArrayView(&byte, 1)).toLower();
+            bool ok = false;
+            const QByteArray back = Cp1250::encode(lower, &ok);
+            t[b] = ok && back.size() == 1 ? back.at(0) : byte;
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
 QList<Hit> search(const CategoryQuestions &questions, const QString &text)
 {
     QList<Hit> hits;
-    const QString wanted = text.simplified();
-    if (wanted.isEmpty())
-        return hits;
-    // Most lines are plain ASCII: matching their bytes first keeps a large bank quick to search.
-    bool ascii = true;
-    for (const QChar c : wanted)
-        ascii = ascii && c.unicode() < 0x80;
-    const QByteArray asciiWanted = wanted.toLatin1();
+    bool ok = false;
+    QByteArray wanted = Cp1250::encode(text.simplified(), &ok);
+    if (wanted.isEmpty() || !ok)
+        return hits;  // text the bank cannot hold is in no line
+    const auto &lower = lowerBytes();
+    for (char &c : wanted)
+        c = lower[uchar(c)];
     static constexpr CategoryTable::List searched[] = {CategoryTable::Question, CategoryTable::Answer1,
                                                        CategoryTable::Answer2, CategoryTable::Answer3,
                                                        CategoryTable::Answer4, CategoryTable::Phone};
+    QByteArray folded;
     for (qsizetype row = 0; row < questions.size(); ++row) {
         for (const CategoryTable::List list : searched) {
             const QByteArrayView line = questions.line(row, list);
-            bool found;
-            if (ascii && std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; }))
-                found = QLatin1StringView(line.data(), line.size()).contains(QLatin1StringView(asciiWanted), Qt::CaseInsensitive);
-            else
-                found = Cp1250::decode(line).contains(wanted, Qt::CaseInsensitive);
-            if (found) {
+            folded.resize(line.size());
+            std::transform(line.begin(), line.end(), folded.begin(), [&lower](char c) { return lower[uchar(c)]; });
+            if (folded.contains(wanted)) {
                 hits.append({questions.category(), row});
                 break;
             }

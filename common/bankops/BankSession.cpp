@@ -49,9 +49,13 @@ QString BankSession::open(int timeoutMs)
         const QString lockPath = BankLock::lockFileName(settingDir());
         if (QFileInfo::exists(lockPath))
             return bankBusyText(m_rootDir);
-        // No lock file and still no lock: the folder refuses new files.
+        // No lock file and still no lock: most likely the folder refuses new files; say why.
         QFile probe(lockPath);
-        probe.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        if (probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            probe.close();
+            probe.remove();
+            return QDir::toNativeSeparators(lockPath) + QStringLiteral(": nie udało się zablokować banku");
+        }
         return QDir::toNativeSeparators(lockPath) + QStringLiteral(": ") + probe.errorString();
     }
     m_recovery = BankFiles::recoverPending(settingDir());

@@ -24,8 +24,8 @@ public:
     // every later list empty. False means the load error box is due.
     bool ladowaniewynikow();
     // Writes back every loaded category, keeping lines appended to a file since it was loaded;
-    // each category's files, with its store of played questions, are replaced together. Stops at the first category that cannot be
-    // written. False means the save error box is due.
+    // each category's files, with its store of played questions, are replaced together. Stops
+    // at the first category that cannot be written. False means the save error box is due.
     bool zapisywaniewynikow();
 
     bool loaded(int category) const;

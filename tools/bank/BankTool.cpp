@@ -112,9 +112,8 @@ QString checkCall(const Call &call)
     return {};
 }
 
-QString place(const Duplicates::Place &p, const CategoryQuestions &questions)
+QString place(const Duplicates::Place &p)
 {
-    Q_UNUSED(questions);
     return QStringLiteral("%1:%2").arg(CategoryTable::fileName(p.category, CategoryTable::Question)).arg(p.row + 1);
 }
 
@@ -212,13 +211,13 @@ int duplicates(const QString &folder, QTextStream &out, QTextStream &err)
         const CategoryQuestions &b = categories.at(pair.second.category);
         const QString first = a.text(pair.first.row, CategoryTable::Question);
         const QString second = b.text(pair.second.row, CategoryTable::Question);
-        out << place(pair.second, b) << ": ";
+        out << place(pair.second) << ": ";
         if (pair.exact) {
             ++exact;
-            out << "to samo pytanie co " << place(pair.first, a) << ": " << quoted(second) << '\n';
+            out << "to samo pytanie co " << place(pair.first) << ": " << quoted(second) << '\n';
         } else {
             ++near;
-            out << "podobne (" << pair.similarity << "%) do " << place(pair.first, a) << ": " << quoted(second)
+            out << "podobne (" << pair.similarity << "%) do " << place(pair.first) << ": " << quoted(second)
                 << " / " << quoted(first) << '\n';
         }
     }
@@ -351,6 +350,11 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     else
         status = restore(call, out, err);
     out.flush();
+    // A report that never reached its reader (a full disk under a redirection) is no success.
+    if (out.status() != QTextStream::Ok) {
+        err << kName << ": nie udało się wypisać wyniku\n";
+        status = status == 0 ? 1 : status;
+    }
     err.flush();
     return status;
 }

@@ -10,6 +10,7 @@ packages=(
   fonts-wine
   xvfb xauth
   python3 strace
+  libreoffice-calc-nogui
   util-linux
 )
 

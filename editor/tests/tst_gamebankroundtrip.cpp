@@ -92,6 +92,8 @@ void TestGameBankRoundTrip::questionAddedWhileTheGameRunsSurvivesItsExit()
         after.remove(file);
         before.remove(file);
     }
+    // The deleted question is kept in the category's played store.
+    QCOMPARE(after.take(CategoryTable::playedFileName(category)).count('\n'), gameDeletes ? 7 : 0);
     QCOMPARE(after, before);
     QuestionBank nextRun(root);
     QVERIFY(nextRun.ladowaniewynikow());

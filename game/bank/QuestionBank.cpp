@@ -135,6 +135,16 @@ bool QuestionBank::zapisywaniewynikow()
             }
             changed.append({path, std::move(appended), &list});
         }
+        if (!c.played.isEmpty()) {
+            const QString path = root.filePath(CategoryTable::playedFileName(category));
+            inDoubt = inDoubt || recovery.touches(path);
+            QByteArray kept;
+            if (QFileInfo::exists(path) && !BankFiles::readWhole(path, &kept, &m_lastError))
+                return false;
+            if (!kept.isEmpty() && !kept.endsWith('\n') && !kept.endsWith('\r'))
+                kept += "\r\n";
+            changed.append({path, kept + c.played});
+        }
         // Files whose committed content is missing are left to the kept note.
         if (changed.isEmpty() || inDoubt)
             continue;
@@ -143,6 +153,7 @@ bool QuestionBank::zapisywaniewynikow()
             m_lastError = error;
             return false;
         }
+        m_categories[category].played.clear();
     }
     m_lastError = recovery.error;
     return recovery.ok();
@@ -186,8 +197,13 @@ void QuestionBank::removeRecord(int category, int index)
 {
     if (category < 0 || category >= CategoryTable::count)
         return;
-    for (LineList &list : m_categories[category].lists)
+    Category &c = m_categories[category];
+    const bool asked = index >= 0 && index < c.lists[CategoryTable::Question].size();
+    for (LineList &list : c.lists) {
+        if (asked)
+            c.played += list.view(index).toByteArray() + "\r\n";
         list.removeAt(index);
+    }
 }
 
 const LineList &QuestionBank::list(int category, CategoryTable::List list) const

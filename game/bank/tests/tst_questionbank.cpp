@@ -108,6 +108,11 @@ private slots:
         QVERIFY(!next.zapisywaniewynikow());
         auto after = BankFixture::snapshot(".");
         QCOMPARE(after.take("sportpytanie.bob"), BankFixture::content(2, 0, 3).mid(BankFixture::line(2, 0, 0).size() + 2));
+        // The group's played store was found whole beside its target and put in place.
+        QByteArray played;
+        for (int l = 0; l < CategoryTable::ListCount; ++l)
+            played += BankFixture::line(14, l, 0) + "\r\n";
+        QCOMPARE(after.take("fizyka.played"), played);
         for (const QString &name : after.keys()) {
             if (!name.contains("sport"))
                 QCOMPARE(after.value(name), before.value(name));

@@ -123,22 +123,10 @@ void syncDir(const QString &dir)
 
 bool writeLines(QFile &file, const LineList &lines, ContentDigest &digest)
 {
-    constexpr qsizetype chunkSize = 1 << 20;
-    QByteArray chunk;
-    chunk.reserve(chunkSize);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArrayView line = lines.view(i);
-        if (!chunk.isEmpty() && chunk.size() + line.size() + 2 > chunkSize) {
-            digest.add(chunk);
-            if (file.write(chunk) != chunk.size())
-                return false;
-            chunk.resize(0);
-        }
-        chunk.append(line);
-        chunk.append("\r\n", 2);
-    }
-    digest.add(chunk);
-    return chunk.isEmpty() || file.write(chunk) == chunk.size();
+    return lines.writeFileContent([&](QByteArrayView piece) {
+        digest.add(piece);
+        return file.write(piece.data(), piece.size()) == piece.size();
+    });
 }
 
 QString writeDurably(const QString &path, const QByteArray &content, const LineList *lines = nullptr,

@@ -279,6 +279,25 @@ bool readWhole(const QString &path, QByteArray *content, QString *error)
     return true;
 }
 
+bool holds(const QString &path, QByteArrayView content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() != content.size())
+        return false;
+    // A small piece read again and again stays in the cache and costs no fresh memory.
+    constexpr qsizetype pieceSize = 64 * 1024;
+    QByteArray piece(pieceSize, Qt::Uninitialized);
+    qsizetype at = 0;
+    while (at < content.size()) {
+        const qint64 n = file.read(piece.data(), qMin(pieceSize, content.size() - at));
+        if (n <= 0 || std::memcmp(piece.constData(), content.data() + at, size_t(n)) != 0)
+            return false;
+        at += qsizetype(n);
+    }
+    char more;
+    return file.read(&more, 1) == 0;  // not grown while being read
+}
+
 QString replaceGroup(const QString &settingDir, const QString &groupName, const QList<FileContent> &files)
 {
     const QDir dir(settingDir);

@@ -1,5 +1,7 @@
 #include "LineList.h"
 
+#include <QtAlgorithms>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -14,6 +16,24 @@ const char *lineEnd(const char *p, const char *end)
     while (p < end && *p != '\r' && *p != '\n')
         ++p;
     return p;
+}
+
+// Eight bytes at a time: counted byte by byte, this took a quarter of the bank's load.
+qsizetype countLineFeeds(const char *p, const char *end)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 low7 = 0x7f7f7f7f7f7f7f7fULL;
+    qsizetype count = 0;
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        const quint64 x = word ^ (ones * quint64('\n'));
+        // The top bit of each byte of x that is zero, and of no other.
+        count += qPopulationCount(~(((x & low7) + low7) | x | low7));
+    }
+    for (; p < end; ++p)
+        count += *p == '\n';
+    return count;
 }
 
 bool endsWithCrLf(const char *lineEnd, const char *end)
@@ -34,7 +54,7 @@ LineList LineList::fromFileContent(QByteArray content)
         const void *found = std::memchr(from, c, size_t(end - from));
         return found ? static_cast<const char *>(found) : end;
     };
-    list.m_starts.reserve(std::count(data, end, '\n') + 1);
+    list.m_starts.reserve(countLineFeeds(data, end) + 1);
     // The next LF and the next CR are each looked for again only once passed, so that a file
     // with lone line ends of one kind is still read in one sweep at memchr's speed.
     const char *lf = next(data, '\n');

@@ -129,7 +129,12 @@ bool QuestionBank::zapisywaniewynikow()
             QByteArray appended;
             const qint64 sizeOnDisk = QFileInfo(path).size();
             const qsizetype contentSize = list.fileContentSize();
-            if (sizeOnDisk > list.loadedContent().size() || (!list.isModified() && sizeOnDisk == contentSize)) {
+            const QByteArray &loaded = list.loadedContent();
+            // Unchanged lines that ended with CR LF each are the loaded bytes themselves.
+            if (!list.isModified() && contentSize == loaded.size() && sizeOnDisk == contentSize) {
+                if (BankFiles::holds(path, loaded))
+                    continue;
+            } else if (sizeOnDisk > loaded.size() || (!list.isModified() && sizeOnDisk == contentSize)) {
                 QByteArray onDisk;
                 if (BankFiles::readWhole(path, &onDisk)) {
                     appended = appendedSinceLoad(list, onDisk);

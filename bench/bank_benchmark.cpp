@@ -281,11 +281,11 @@ int main(int argc, char *argv[])
 
     // The draw reads a question's seven lines and decodes them.
     constexpr int reads = 100000;
-    qsizetype sink = 0;
+    volatile qsizetype sink = 0;  // keeps the reads from being optimised away
     timer.start();
     for (int i = 0; i < reads; ++i) {
         const int category = i % CategoryTable::count;
-        sink += bank.readRecord(category, int((i * 7919LL) % bank.questionCount(category))).questionText.size();
+        sink = sink + bank.readRecord(category, int((i * 7919LL) % bank.questionCount(category))).questionText.size();
     }
     const double read = ms(timer) / reads;
 
@@ -326,8 +326,7 @@ int main(int argc, char *argv[])
     print({"leaving, every file changed", save, "ms", "durable copy of the files", durableCopy, 1.5});
     print({"load (ladowaniewynikow)", load, "ms", "raw read, kept in memory", rawReadKept, 1.1});
     print({"removeRecord, middle of the largest category", remove, "ms", nullptr, 0, 1});
-    std::printf("%-44s %9.4f ms  (the draw's read of a question; %lld characters read)\n", "readRecord",
-                read, static_cast<long long>(sink));
+    std::printf("%-44s %9.4f ms  (one question, as the draw reads it)\n", "readRecord", read);
     print({"bank memory (own count)", bank.memoryBytes() / 1e6, "MB", "bytes of the files", fileBytes / 1e6, 1.2});
     if (rssBefore >= 0)
         std::printf("%-44s %9.1f MB  (%.2fx the files' bytes)\n", "resident memory added by the bank",

@@ -324,7 +324,7 @@ int main(int argc, char *argv[])
            median(helloFrames), 1.5});
     print({"leaving, bank unchanged", saveUnchanged, "ms", "raw read of the 105 files", rawRead, 3});
     print({"leaving, every file changed", save, "ms", "durable copy of the files", durableCopy, 1.5});
-    print({"load (ladowaniewynikow)", load, "ms", "raw read, kept in memory", rawReadKept, 1.1});
+    print({"load (ladowaniewynikow)", load, "ms", "raw read, kept in memory", rawReadKept, 1.0});
     print({"removeRecord, middle of the largest category", remove, "ms", nullptr, 0, 1});
     std::printf("%-44s %9.4f ms  (one question, as the draw reads it)\n", "readRecord", read);
     print({"bank memory (own count)", bank.memoryBytes() / 1e6, "MB", "bytes of the files", fileBytes / 1e6, 1.2});

@@ -114,17 +114,22 @@ void TestInfoWindows::looks()
         QVERIFY2(w->rect().contains(child->geometry()), qPrintable(child->objectName()));
 }
 
-// The splash loads the bank as it opens and closes at its tenth tick, whatever the load gave.
+// The splash loads the bank once its first frame is out, or at its first tick when no frame
+// comes, and closes at its tenth tick, whatever the load gave.
 void TestInfoWindows::splash_data()
 {
     QTest::addColumn<bool>("bankPresent");
-    QTest::newRow("bank loads") << true;
-    QTest::newRow("bank missing: error box, still closes") << false;
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("bank loads after the first frame") << true << true;
+    QTest::newRow("bank loads at the first tick") << true << false;
+    QTest::newRow("bank missing: error box, still closes") << false << true;
+    QTest::newRow("bank missing, no frame: error box, still closes") << false << false;
 }
 
 void TestInfoWindows::splash()
 {
     QFETCH(bool, bankPresent);
+    QFETCH(bool, framed);
     WithMainWindow f;
     if (bankPresent)
         writeBank(f, 4);
@@ -133,19 +138,28 @@ void TestInfoWindows::splash()
     QVERIFY(!w.mask().contains(QPoint(0, 0)));
     QVERIFY(w.mask().contains(QPoint(236, 78)));
     QCOMPARE(w.Timer1->interval(), 300);
-    QVERIFY(w.Timer1->isActive());
+    // Its clock starts when it shows.
+    QVERIFY(!w.Timer1->isActive());
     QCOMPARE(w.progress->value(), 0);
     QCOMPARE(w.progress->minimum(), 0);
     QCOMPARE(w.progress->maximum(), 100);
 
     f.s.modal.queue(QStringLiteral("TForm12"), [&](QDialog *) {
-        QCOMPARE(f.form1->bank().totalQuestionCount(), bankPresent ? 60 : 0);
-        QCOMPARE(w.progress->value(), 0);
+        QVERIFY(w.Timer1->isActive());
+        w.Timer1->stop();  // the test ticks it
+        // Nothing is read before the splash is on screen.
+        QVERIFY(!f.form1->bank().loaded(0));
+        QVERIFY(f.s.dialogs.shown.isEmpty());
+        if (framed) {
+            QTRY_VERIFY(f.form1->bank().loaded(14) || !f.s.dialogs.shown.isEmpty());
+            QCOMPARE(w.progress->value(), 0);
+        }
         for (int tick = 1; tick <= 9; ++tick) {
             w.Timer1Timer();
             QCOMPARE(w.progress->value(), tick * 10);
             QVERIFY(w.isVisible());
         }
+        QCOMPARE(f.form1->bank().totalQuestionCount(), bankPresent ? 60 : 0);
         w.Timer1Timer();
         QVERIFY(!w.isVisible());
     });

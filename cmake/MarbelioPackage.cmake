@@ -37,6 +37,8 @@ marbelio_compressed(${PROJECT_SOURCE_DIR}/data/package/changelog ${CMAKE_BINARY_
 add_custom_target(marbelio_package_docs ALL DEPENDS ${MARBELIO_COMPRESSED})
 install(FILES ${PROJECT_SOURCE_DIR}/data/package/copyright ${CMAKE_BINARY_DIR}/package/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/marbelio)
+install(FILES ${PROJECT_SOURCE_DIR}/data/package/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME marbelio)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME marbelio)
@@ -56,7 +58,9 @@ folder.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Debian keeps section "games" for programs in /usr/games; the programs go on every user's PATH,
+# and the package also holds the question editor.
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.corvane.pl/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -126,11 +126,12 @@ focus() {
   echo "$id"
 }
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-program_status() {
+# Waits for the program to end and sets $status to its exit status (in this shell: the
+# program is its child).
+wait_for_end() {
   wait_until 60 ended || fail "the program did not end"
-  local status=0
+  status=0
   wait "$program_pid" || status=$?
-  echo "$status"
 }
 
 player="$home/.local/share/marbelio"
@@ -142,7 +143,9 @@ shipped_count=$(count_questions "$root/usr/share/marbelio")
 main_window() {
   local id
   for id in $(xdotool search --onlyvisible --name '^Marbelio$' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
+    # The splash may close between the search and the question.
+    WIDTH=0
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
     if [ "$WIDTH" -ge 700 ]; then
       echo "$id"
       return 0
@@ -152,7 +155,7 @@ main_window() {
 }
 play_a_question_and_leave() {
   start_program "$root/usr/bin/marbelio"
-  wait_until 60 main_window || fail "no main window; the programs said: $(cat "$work/programs.log")"
+  wait_until 60 main_window >/dev/null || fail "no main window; the programs said: $(cat "$work/programs.log")"
   local main
   main=$(main_window)
   xdotool windowfocus --sync "$main" key r
@@ -171,7 +174,8 @@ play_a_question_and_leave() {
   xdotool key Return
   focus "Tabela wyników" >/dev/null
   xdotool key Return
-  [ "$(program_status)" = 0 ] || fail "the game ended with an error; it said: $(cat "$work/programs.log")"
+  wait_for_end
+  [ "$status" = 0 ] || fail "the game ended with $status; it said: $(cat "$work/programs.log")"
 }
 
 step "a player whose folder cannot be created is told so, and nothing is written"
@@ -181,7 +185,8 @@ start_program "$root/usr/bin/marbelio"
 player_env=("${player_env[@]:0:${#player_env[@]}-1}")
 focus Marbelio >/dev/null
 xdotool key Return
-[ "$(program_status)" = 1 ] || fail "the game did not end after its folder could not be made"
+wait_for_end
+[ "$status" = 1 ] || fail "the game ended with $status after its folder could not be made"
 [ "$(cat "$work/blocked")" = "not a folder" ] || fail "the blocking file changed"
 [ ! -e "$player" ] || fail "a player's folder was made elsewhere"
 [ -z "$(find "$work" -name '.marbelio-*' -print -quit)" ] || fail "a half-made folder was left"
@@ -207,7 +212,8 @@ xdotool key Tab Tab space
 added() { grep -q "Pytanie z testu pakietu" "$player"/setting/*pytanie.bob; }
 wait_until 30 added || fail "the editor did not add the question; it said: $(cat "$work/programs.log")"
 xdotool key Tab Tab space
-[ "$(program_status)" = 0 ] || fail "the editor ended with an error"
+wait_for_end
+[ "$status" = 0 ] || fail "the editor ended with $status"
 [ "$(count_questions "$player")" = "$shipped_count" ] || fail "the editor's question is not counted"
 
 step "the game again: it plays from the bank with the editor's question"

@@ -64,9 +64,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.corvane.pl/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the binaries do not name: the sound back end's plugins, the Tahoma-compatible font, Qt's
-# Polish texts and the browser engine's helper program.
+# What the binaries do not name: the sound back end's plugins, the Tahoma-compatible font and Qt's
+# Polish texts. (The browser engine's helper program comes with its library's shlibs.)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-wine, qt6-translations-l10n, libqt6webenginecore6-bin")
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-wine, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

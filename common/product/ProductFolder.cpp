@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 namespace ProductFolder {
 
@@ -39,11 +40,17 @@ QString canonical(const QString &folder)
     return path.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : path;
 }
 
+// Tries to make a file: permission bits alone do not tell an access list or a read-only mount.
+bool canCreateFileIn(const QString &folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".marbelio-probe-XXXXXX")));
+    return probe.open();
+}
+
 bool writable(const Places &places, const QString &folder)
 {
-    if (places.isWritable)
-        return places.isWritable(folder) && places.isWritable(settingOf(folder));
-    return QFileInfo(folder).isWritable() && QFileInfo(settingOf(folder)).isWritable();
+    const auto check = places.isWritable ? places.isWritable : canCreateFileIn;
+    return check(folder) && check(settingOf(folder));
 }
 
 // Programs, and what a bank write leaves while it runs, are not the player's data.

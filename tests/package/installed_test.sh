@@ -198,27 +198,46 @@ play_a_question_and_leave
   || fail "the played question is not deleted in the player's folder: $(count_questions "$player") of $shipped_count"
 [ -f "$player/kategorie.bob" ] || fail "no category list in the player's folder"
 
-step "the editor: add a question"
+step "the editor: add a question to every category"
 start_program "$root/usr/bin/marbelio-editor"
 focus "Marbelio Edytor pytań" >/dev/null
-# From the category box: question, four answers, the telephone player, the right answer, "Dodaj".
-xdotool key Tab
-xdotool type --delay 20 "Pytanie z testu pakietu"
-for field in "Odpowiedz pierwsza" "Odpowiedz druga" "Odpowiedz trzecia" "Odpowiedz czwarta" "Chyba pierwsza"; do
+added() { [ "$(cat "$player"/setting/*pytanie.bob | grep -c "Pytanie z testu pakietu")" = "$1" ]; }
+for category in $(seq 1 15); do
+  # From the category box: question, four answers, the telephone player, the right answer, "Dodaj".
   xdotool key Tab
-  xdotool type --delay 20 "$field"
+  xdotool type --delay 5 "Pytanie z testu pakietu"
+  for field in "Odpowiedz pierwsza" "Odpowiedz druga" "Odpowiedz trzecia" "Odpowiedz czwarta" "Chyba pierwsza"; do
+    xdotool key Tab
+    xdotool type --delay 5 "$field"
+  done
+  xdotool key Tab Tab space
+  wait_until 30 added "$category" || fail "the editor did not add question $category; it said: $(cat "$work/programs.log")"
+  # Back from "Dodaj" to the category box, and on to the next category.
+  xdotool key --delay 5 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down
 done
-xdotool key Tab Tab space
-added() { grep -q "Pytanie z testu pakietu" "$player"/setting/*pytanie.bob; }
-wait_until 30 added || fail "the editor did not add the question; it said: $(cat "$work/programs.log")"
-xdotool key Tab Tab space
+[ "$(grep -l "Pytanie z testu pakietu" "$player"/setting/*pytanie.bob | wc -l)" = 15 ] \
+  || fail "the editor's questions are not one in each category"
+xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
 wait_for_end
 [ "$status" = 0 ] || fail "the editor ended with $status"
-[ "$(count_questions "$player")" = "$shipped_count" ] || fail "the editor's question is not counted"
+[ "$(count_questions "$player")" = $((shipped_count - 1 + 15)) ] || fail "the editor's questions are not in the player's folder"
 
-step "the game again: it plays from the bank with the editor's question"
+step "the game again: the editor's question counts"
+mkdir "$work/before"
+cp "$player"/setting/*pytanie.bob "$work/before/"
 play_a_question_and_leave
-[ "$(count_questions "$player")" = $((shipped_count - 1)) ] || fail "the second game's deletion is not in the player's folder"
+# The drawn category is written back from the game's memory: one line fewer than the editor left
+# it, every other line kept. A game that had not loaded the editor's question would write two fewer.
+changed=()
+for file in "$work"/before/*; do
+  cmp -s "$file" "$player/setting/$(basename "$file")" || changed+=("$(basename "$file")")
+done
+[ "${#changed[@]}" = 1 ] || fail "the second game changed ${#changed[@]} categories: ${changed[*]}"
+before_file="$work/before/${changed[0]}"
+after_file="$player/setting/${changed[0]}"
+[ "$(LC_ALL=C comm -23 <(LC_ALL=C sort "$before_file") <(LC_ALL=C sort "$after_file") | wc -l)" = 1 ] \
+  && [ -z "$(LC_ALL=C comm -13 <(LC_ALL=C sort "$before_file") <(LC_ALL=C sort "$after_file"))" ] \
+  || fail "${changed[0]} is not the editor's bank less the one played question"
 
 step "the unpacked tree is unchanged"
 snapshot >"$work/tree.after"

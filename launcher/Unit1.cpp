@@ -1,8 +1,10 @@
 #include "Unit1.h"
 
 #include "AppSetup.h"
+#include "ProductFolder.h"
 #include "Shell.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -136,7 +138,8 @@ void TForm1::handOver()
     m_handedOver = true;
     Timer1->stop();
     // The game finds its files relative to its current directory: it gets the launcher's own.
+    // A player's own folder holds no program: the installed game is started in it.
     const QString directory = QDir::currentPath();
-    m_shell.startMaximised(QDir(directory).absoluteFilePath(gameProgram()), directory);
+    m_shell.startMaximised(ProductFolder::gameProgram(directory, QCoreApplication::applicationDirPath()), directory);
     close();
 }

@@ -1,4 +1,5 @@
 #include "AppSetup.h"
+#include "Dialogs.h"
 #include "Shell.h"
 #include "Unit1.h"
 
@@ -9,6 +10,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marbelio"));
     AppSetup::registerTahoma();
+    AppSetup::installPolishTranslation(app);
+    RealDialogs dialogs;
+    if (!AppSetup::enterProductFolder(dialogs))
+        return 1;
 
     RealShell shell;
     TForm1 form(shell);

@@ -14,6 +14,8 @@ int main(int argc, char *argv[])
     AppSetup::installPolishTranslation(app);
 
     RealDialogs dialogs;
+    if (!AppSetup::enterProductFolder(dialogs))
+        return 1;
     TForm1 form(dialogs);
     form.show();
     return app.exec();

@@ -21,6 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         expected.removeAt(index);
         FUZZ_CHECK(list.lines() == expected);
         FUZZ_CHECK(list.at(list.size()).isEmpty());
+        // Written in pieces of the loaded bytes, the content is still every line with CR LF.
+        QByteArray joined;
+        for (const QByteArray &line : expected)
+            joined += line + "\r\n";
+        FUZZ_CHECK(list.toFileContent() == joined);
+        FUZZ_CHECK(list.fileContentSize() == joined.size() && list.fileContentEquals(joined));
     }
     return 0;
 }

@@ -27,12 +27,14 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/marbelio.png")));
     AppSetup::registerTahoma();
     AppSetup::installPolishTranslation(app);
+    RealDialogs dialogs;
+    if (!AppSetup::enterProductFolder(dialogs))
+        return 1;
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     QApplication::setFont(font);
     QToolTip::setFont(font);
 
-    RealDialogs dialogs;
     RealModalRunner modal;
     MediaSoundPlayer sound;
     RealShell shell;

@@ -1,8 +1,10 @@
 #include "launcher/Unit1.h"
 
 #include "common/ui/AppSetup.h"
+#include "common/product/ProductFolder.h"
 #include "common/ui/Shell.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -138,8 +140,9 @@ void TForm1::handOver()
     m_handedOver = true;
     Timer1->stop();
     // The game finds its files relative to its current directory: it gets the launcher's own.
+    // A player's own folder holds no program: the installed game is started in it.
     const QString directory = QDir::currentPath();
-    m_shell.startMaximised(QDir(directory).absoluteFilePath(gameProgram()), directory);
+    m_shell.startMaximised(ProductFolder::gameProgram(directory, QCoreApplication::applicationDirPath()), directory);
     close();
 }
 

@@ -1,4 +1,5 @@
 #include "common/ui/AppSetup.h"
+#include "common/ui/Dialogs.h"
 #include "common/ui/Shell.h"
 #include "launcher/Unit1.h"
 
@@ -11,6 +12,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marbelio"));
     AppSetup::registerTahoma();
+    AppSetup::installPolishTranslation(app);
+    RealDialogs dialogs;
+    if (!AppSetup::enterProductFolder(dialogs))
+        return 1;
 
     RealShell shell;
     TForm1 form(shell);

@@ -8,9 +8,11 @@ packages=(
   libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-wine
-  xvfb xauth
+  xvfb xauth xdotool
   python3 strace
+  libreoffice-calc-nogui
   util-linux
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -3,10 +3,15 @@
 picture, the dialogs' pictures, the button pictures and the program icon.
 
 Usage: make_pictures.py            (writes into the source tree beside this script)
-Needs ImageMagick 6 (/usr/bin/convert) and the Tahoma-compatible fonts of fonts-wine.
+Needs ImageMagick 6 (/usr/bin/convert) with its pango: coder, which lays text out with Pango and
+HarfBuzz (Debian: imagemagick, libmagickcore-6.q16-6-extra), and the Tahoma-compatible fonts
+of fonts-wine. Pango is given a fontconfig file of its own that knows only those two fonts, so
+the fonts installed on the machine and its fontconfig settings play no part.
 The output depends only on this file and those tools.
 """
 
+import html
+import itertools
 import math
 import os
 import shutil
@@ -47,12 +52,74 @@ STRIP = ["-strip", "-define", "png:exclude-chunks=date,time", "-depth", "8"]
 WORK = tempfile.mkdtemp(prefix="marbelio-pictures-")
 
 
-def im(*args):
-    subprocess.run([IM, *[str(a) for a in args]], check=True)
+def im(*args, env=None):
+    subprocess.run([IM, *[str(a) for a in args]], check=True, env=env)
 
 
 def tmp(name):
     return os.path.join(WORK, name)
+
+
+# ---------------------------------------------------------------------------------------------
+# Text: ImageMagick's own -annotate skips the kerning these fonts keep (in GPOS), and at 8 to 16
+# pixels it takes their built-in bitmaps, whose j is spaced wrongly ("swo ją", "zgarni j").
+# Pango shapes with HarfBuzz and, told so below, draws the outlines only.
+
+FONTCONFIG = f"""<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>{tmp("fonts")}</dir>
+  <cachedir>{tmp("fontcache")}</cachedir>
+  <match target="font">
+    <edit name="embeddedbitmap" mode="assign"><bool>false</bool></edit>
+    <edit name="antialias" mode="assign"><bool>true</bool></edit>
+    <edit name="hinting" mode="assign"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
+    <edit name="rgba" mode="assign"><const>none</const></edit>
+  </match>
+  <match target="font">
+    <test name="weight" compare="more_eq"><const>bold</const></test>
+    <test name="pixelsize" compare="less_eq"><double>16</double></test>
+    <edit name="embolden" mode="assign"><bool>true</bool></edit>
+  </match>
+</fontconfig>
+"""
+# The bold face's outlines are the regular face's on wider advances: its weight lives in the
+# bitmaps for 9 to 16 pixels, left aside above. At those sizes the outlines are thickened
+# instead, or small bold text would look thin and spaced out; the name, larger, keeps its look.
+# Pango picks a face by name; its fontconfig sees these two files only, so no other font stands in.
+FACES = {FONT: "Tahoma", FONT_BOLD: "Tahoma Bold"}
+# The game's name is set a pixel tighter than the font's own spacing, as a heading: the fonts
+# kern none of its letter pairs, so shaping alone would leave it looser and 7 pixels wider.
+NAME_TRACKING = -1
+_pango_env = None
+_layers = itertools.count()
+
+
+def pango_env():
+    global _pango_env
+    if _pango_env is None:
+        os.makedirs(tmp("fonts"))
+        for i, path in enumerate(FACES):
+            os.symlink(os.path.abspath(path), tmp(f"fonts/face{i}{os.path.splitext(path)[1]}"))
+        with open(tmp("fonts.conf"), "w") as f:
+            f.write(FONTCONFIG)
+        _pango_env = dict(os.environ, FONTCONFIG_FILE=tmp("fonts.conf"))
+    return _pango_env
+
+
+def text(x, y, words, font, size, fill, tracking=0):
+    """Arguments that lay words over the picture with the top left of their line at x, y;
+    tracking is added between letters, in pixels."""
+    layer = tmp(f"text{next(_layers)}.png")
+    markup = f'<span letter_spacing="{round(tracking * 1024)}">{html.escape(words, False)}</span>'
+    # Accents and tails reach past the line's box: a margin of one em keeps them whole.
+    # At 72 dots per inch a point is a pixel, as for -annotate; the language is fixed, not the
+    # locale's.
+    im("-background", "none", "-fill", fill, "-font", FACES[font], "-pointsize", size,
+       "-density", 72, "-page", f"+{size}+{size}", "-define", "pango:language=pl",
+       f"pango:{markup}", "+repage", layer, env=pango_env())
+    return [layer, "-geometry", f"{x - size:+d}{y - size:+d}", "-compose", "Over", "-composite"]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -132,12 +199,10 @@ def centre_picture():
     motif_at(124, "motif124.png")
     im(tmp("centre_bg.png"),
        tmp("motif124.png"), "-geometry", "+34+8", "-compose", "Over", "-composite",
-       "-font", FONT_BOLD, "-pointsize", 46, "-kerning", -1, "-gravity", "northwest",
-       "-fill", "rgba(27,42,74,0.30)", "-annotate", "+185+25", "Marbelio",
-       "-fill", NAVY, "-annotate", "+182+22", "Marbelio",
+       *text(185, 25, "Marbelio", FONT_BOLD, 46, "rgba(27,42,74,0.30)", tracking=NAME_TRACKING),
+       *text(182, 22, "Marbelio", FONT_BOLD, 46, NAVY, tracking=NAME_TRACKING),
        "-stroke", GOLD, "-strokewidth", 3, "-draw", "line 186,86 452,86", "-stroke", "none",
-       "-kerning", 0, "-font", FONT_BOLD, "-pointsize", 15, "-fill", NAVY_LIGHT,
-       "-annotate", "+186+96", "Sprawdź swoją wiedzę i wygraj!",
+       *text(186, 96, "Sprawdź swoją wiedzę i wygraj!", FONT_BOLD, 15, NAVY_LIGHT),
        # a frame of navy and gold
        "-fill", "none",
        "-stroke", GOLD, "-strokewidth", 2, "-draw", f"rectangle 4,4 {w - 5},{h - 5}",
@@ -158,11 +223,9 @@ def splash():
        "(", "-size", "180x180", "radial-gradient:rgba(166,202,240,0.45)-rgba(166,202,240,0)", ")",
        "-geometry", "-6+8", "-compose", "Over", "-composite",
        tmp("motif128.png"), "-geometry", "+14+24", "-compose", "Over", "-composite",
-       "-font", FONT_BOLD, "-pointsize", 40, "-kerning", -1, "-gravity", "northwest",
-       "-fill", "#0E1830", "-annotate", "+164+36", "Marbelio",
-       "-fill", GOLD, "-annotate", "+162+34", "Marbelio",
-       "-kerning", 0, "-font", FONT, "-pointsize", 13, "-fill", SKY, "-annotate", "+166+82",
-       "Teleturniej wiedzy – sprawdź, ile wiesz!",
+       *text(164, 36, "Marbelio", FONT_BOLD, 40, "#0E1830", tracking=NAME_TRACKING),
+       *text(162, 34, "Marbelio", FONT_BOLD, 40, GOLD, tracking=NAME_TRACKING),
+       *text(166, 82, "Teleturniej wiedzy – sprawdź, ile wiesz!", FONT, 13, SKY),
        # the place of the scrolling credits, a little darker than the plate
        "-fill", "rgba(10,18,36,0.45)", "-stroke", "none",
        "-draw", f"roundrectangle 166,100 {166 + 289},{100 + 49} 6,6",
@@ -184,12 +247,11 @@ def product_picture():
        "(", "-size", "150x150", "radial-gradient:rgba(166,202,240,0.45)-rgba(166,202,240,0)", ")",
        "-geometry", "-12-14", "-compose", "Over", "-composite",
        tmp("motif104.png"), "-geometry", "+10+8", "-compose", "Over", "-composite",
-       "-font", FONT_BOLD, "-pointsize", 32, "-kerning", -1, "-gravity", "northwest",
-       "-fill", "#0E1830", "-annotate", "+124+20", "Marbelio",
-       "-fill", GOLD, "-annotate", "+122+18", "Marbelio",
-       "-kerning", 0, "-font", FONT_BOLD, "-pointsize", 12, "-fill", WHITE, "-annotate", "+125+60", "wersja 1.0",
-       "-font", FONT, "-pointsize", 12, "-fill", SKY, "-annotate", "+125+80", "Sprawdź swoją wiedzę",
-       "-annotate", "+125+95", "i zgarnij najwyższą wygraną!",
+       *text(124, 20, "Marbelio", FONT_BOLD, 32, "#0E1830", tracking=NAME_TRACKING),
+       *text(122, 18, "Marbelio", FONT_BOLD, 32, GOLD, tracking=NAME_TRACKING),
+       *text(125, 60, "wersja 1.0", FONT_BOLD, 12, WHITE),
+       *text(125, 80, "Sprawdź swoją wiedzę", FONT, 12, SKY),
+       *text(125, 95, "i zgarnij najwyższą wygraną!", FONT, 12, SKY),
        "-fill", "none", "-stroke", GOLD, "-strokewidth", 2, "-draw", f"rectangle 1,1 {w - 2},{h - 2}",
        *STRIP, "PNG24:" + os.path.join(IMAGES, "product.png"))
 

@@ -123,22 +123,10 @@ void syncDir(const QString &dir)
 
 bool writeLines(QFile &file, const LineList &lines, ContentDigest &digest)
 {
-    constexpr qsizetype chunkSize = 1 << 20;
-    QByteArray chunk;
-    chunk.reserve(chunkSize);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArrayView line = lines.view(i);
-        if (!chunk.isEmpty() && chunk.size() + line.size() + 2 > chunkSize) {
-            digest.add(chunk);
-            if (file.write(chunk) != chunk.size())
-                return false;
-            chunk.resize(0);
-        }
-        chunk.append(line);
-        chunk.append("\r\n", 2);
-    }
-    digest.add(chunk);
-    return chunk.isEmpty() || file.write(chunk) == chunk.size();
+    return lines.writeFileContent([&](QByteArrayView piece) {
+        digest.add(piece);
+        return file.write(piece.data(), piece.size()) == piece.size();
+    });
 }
 
 QString writeDurably(const QString &path, const QByteArray &content, const LineList *lines = nullptr,
@@ -289,6 +277,25 @@ bool readWhole(const QString &path, QByteArray *content, QString *error)
     }
     *content = std::move(bytes);
     return true;
+}
+
+bool holds(const QString &path, QByteArrayView content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() != content.size())
+        return false;
+    // A small piece read again and again stays in the cache and costs no fresh memory.
+    constexpr qsizetype pieceSize = 64 * 1024;
+    QByteArray piece(pieceSize, Qt::Uninitialized);
+    qsizetype at = 0;
+    while (at < content.size()) {
+        const qint64 n = file.read(piece.data(), qMin(pieceSize, content.size() - at));
+        if (n <= 0 || std::memcmp(piece.constData(), content.data() + at, size_t(n)) != 0)
+            return false;
+        at += qsizetype(n);
+    }
+    char more;
+    return file.read(&more, 1) == 0;  // not grown while being read
 }
 
 QString replaceGroup(const QString &settingDir, const QString &groupName, const QList<FileContent> &files)

@@ -56,4 +56,7 @@ bool syncToDisk(QFileDevice &file);
 // Reads a whole file; false when it cannot be opened or read.
 bool readWhole(const QString &path, QByteArray *content, QString *error = nullptr);
 
+// True when the file holds exactly these bytes; read a piece at a time, never whole.
+bool holds(const QString &path, QByteArrayView content);
+
 }

@@ -83,6 +83,11 @@ QString fileName(int index, List list)
     return name.isEmpty() ? QString() : QStringLiteral("setting/") + name.toLower() + QStringLiteral(".bob");
 }
 
+QString playedFileName(int index)
+{
+    return valid(index) ? QStringLiteral("setting/") + stem(index) + QStringLiteral(".played") : QString();
+}
+
 const std::array<int, count> &bankOrder()
 {
     static const std::array<int, count> order = {0, 1, 2, 3, 4, 5, 6, 8, 7, 9, 10, 11, 12, 13, 14};

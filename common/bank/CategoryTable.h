@@ -21,6 +21,12 @@ QString listName(int index, List list);
 // "setting/" + lower-case list name + ".bob", relative to the folder that holds setting.
 QString fileName(int index, List list);
 
+// "setting/<stem>.played": the category's played questions that the game deleted, kept so they
+// can be put back. Seven lines a question in List order, each the bank line's bytes and CR LF:
+// one file, so a question's lines cannot drift apart and the store is one more file of the
+// category's crash-safe group, not seven.
+QString playedFileName(int index);
+
 // Categories in the order their files are loaded and saved ("Muzyka świata" before "Muzyka").
 const std::array<int, count> &bankOrder();
 

@@ -1,7 +1,11 @@
 #include "common/ui/AppSetup.h"
 
+#include "common/ui/Dialogs.h"
+#include "common/product/ProductFolder.h"
+
 #include <QApplication>
 #include <QColor>
+#include <QDir>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -31,6 +35,20 @@ void installPolishTranslation(QApplication &app)
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+}
+
+bool enterProductFolder(Dialogs &dialogs)
+{
+    const ProductFolder::Result result = ProductFolder::prepare(ProductFolder::systemPlaces());
+    if (result.ok() && QDir::setCurrent(result.folder))
+        return true;
+    const QString reason = result.ok() ? result.folder : result.error;
+    dialogs.message(nullptr, Dialogs::Icon::Error, QStringLiteral("Marbelio"),
+                    QStringLiteral("Nie można przygotować folderu z pytaniami i wynikami gracza, więc program "
+                                   "zostanie zamknięty.\n\n%1\n\nSprawdź, czy w katalogu domowym można zapisywać "
+                                   "i czy na dysku jest wolne miejsce.")
+                        .arg(reason));
+    return false;
 }
 
 } // namespace AppSetup

@@ -1,5 +1,6 @@
 #pragma once
 
+class Dialogs;
 class QApplication;
 class QColor;
 
@@ -8,6 +9,9 @@ namespace AppSetup {
 void registerTahoma();
 // Qt's own texts (standard buttons, file dialogs) in Polish.
 void installPolishTranslation(QApplication &app);
+// Makes the product's working folder current (the player's own one for an installed product);
+// false, after telling the player, when there is none and the program must end.
+bool enterProductFolder(Dialogs &dialogs);
 }
 
 namespace Colors {

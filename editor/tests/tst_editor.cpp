@@ -82,6 +82,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_root;
+    QString m_previousDir;
     FakeDialogs m_dialogs;
     std::unique_ptr<TForm1> m_form;
 };
@@ -93,7 +94,10 @@ void TestEditor::init()
     m_root = m_dir->path();
     QVERIFY(create(m_root));
     m_dialogs = FakeDialogs();
-    m_form = std::make_unique<TForm1>(m_dialogs, m_root);
+    // The editor runs in the product folder and names its files relative to it.
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_root));
+    m_form = std::make_unique<TForm1>(m_dialogs);
     m_form->setLockTimeout(0);
     m_form->show();
 }
@@ -101,6 +105,7 @@ void TestEditor::init()
 void TestEditor::cleanup()
 {
     m_form.reset();
+    QDir::setCurrent(m_previousDir);
     m_dir.reset();
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,14 +54,18 @@ void TestGameBankRoundTrip::questionAddedWhileTheGameRunsSurvivesItsExit()
         QVERIFY(write(phoneFile, read(phoneFile).chopped(2)));
     auto before = snapshot(root);
 
-    QuestionBank game(root);
+    // Both programs run in the product folder with the bank's relative names.
+    const QString previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root));
+    auto restore = qScopeGuard([&] { QDir::setCurrent(previousDir); });
+    QuestionBank game;
     QVERIFY(game.ladowaniewynikow());
     QCOMPARE(game.questionCount(category), 2);
     if (gameDeletes)
         game.removeRecord(category, 0);
 
     FakeDialogs dialogs;
-    TForm1 editor(dialogs, root);
+    TForm1 editor(dialogs);
     editor.show();
     editor.FlatComboBox1->setCurrentIndex(editor.FlatComboBox1->findText(CategoryTable::displayName(category)));
     editor.poprawna->setCurrentIndex(2);
@@ -89,6 +94,8 @@ void TestGameBankRoundTrip::questionAddedWhileTheGameRunsSurvivesItsExit()
         after.remove(file);
         before.remove(file);
     }
+    // The deleted question is kept in the category's played store.
+    QCOMPARE(after.take(CategoryTable::playedFileName(category)).count('\n'), gameDeletes ? 7 : 0);
     QCOMPARE(after, before);
     QuestionBank nextRun(root);
     QVERIFY(nextRun.ladowaniewynikow());

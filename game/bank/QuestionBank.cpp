@@ -13,24 +13,31 @@ namespace {
 
 using CategoryTable::List;
 
-// Lines that another program appended to the file since it was loaded, when the file still
-// begins with exactly what was loaded; otherwise none.
-QList<QByteArray> appendedSinceLoad(const LineList &list, const QByteArray &onDisk)
+// What another program appended to the file since it was loaded, each line followed by CR LF,
+// when the file still begins with exactly what was loaded; otherwise nothing.
+QByteArray appendedSinceLoad(const LineList &list, const QByteArray &onDisk)
 {
     const QByteArray &loaded = list.loadedContent();
     if (onDisk.size() <= loaded.size() || !onDisk.startsWith(loaded))
         return {};
-    const LineList disk = LineList::fromFileContent(onDisk);
-    const qsizetype count = list.loadedLineCount();
-    if (disk.size() <= count)
-        return {};
-    // A loaded last line without its line end must not have been lengthened.
-    if (count > 0 && disk.view(count - 1) != LineList::fromFileContent(loaded).view(count - 1))
-        return {};
-    QList<QByteArray> lines;
-    for (qsizetype i = count; i < disk.size(); ++i)
-        lines.append(disk.at(i));
-    return lines;
+    QByteArrayView tail = QByteArrayView(onDisk).sliced(loaded.size());
+    if (!loaded.isEmpty()) {
+        const char last = loaded.back();
+        if (last == '\r') {
+            // The loaded last line ended with a CR that the file now follows with its LF.
+            if (tail.startsWith('\n'))
+                tail = tail.sliced(1);
+        } else if (last != '\n') {
+            // A loaded last line without its line end must not have been lengthened.
+            if (tail.startsWith("\r\n"))
+                tail = tail.sliced(2);
+            else if (tail.startsWith('\r') || tail.startsWith('\n'))
+                tail = tail.sliced(1);
+            else
+                return {};
+        }
+    }
+    return LineList::fromFileContent(tail.toByteArray()).toFileContent();
 }
 
 } // namespace
@@ -121,19 +128,33 @@ bool QuestionBank::zapisywaniewynikow()
             // still as loaded needs no write. Anything else is written as the game holds it.
             QByteArray appended;
             const qint64 sizeOnDisk = QFileInfo(path).size();
-            const qsizetype loadedSize = list.loadedContent().size();
-            const bool mayBeUnchanged = !list.isModified() && sizeOnDisk == list.fileContentSize();
-            if (sizeOnDisk > loadedSize || mayBeUnchanged) {
+            const qsizetype contentSize = list.fileContentSize();
+            const QByteArray &loaded = list.loadedContent();
+            // Unchanged lines that ended with CR LF each are the loaded bytes themselves.
+            if (!list.isModified() && contentSize == loaded.size() && sizeOnDisk == contentSize) {
+                if (BankFiles::holds(path, loaded))
+                    continue;
+            } else if (sizeOnDisk > loaded.size() || (!list.isModified() && sizeOnDisk == contentSize)) {
                 QByteArray onDisk;
                 if (BankFiles::readWhole(path, &onDisk)) {
-                    for (const QByteArray &line : appendedSinceLoad(list, onDisk))
-                        appended += line + "\r\n";
-                    if (onDisk.size() == list.fileContentSize() + appended.size()
-                        && onDisk == list.toFileContent() + appended)
+                    appended = appendedSinceLoad(list, onDisk);
+                    const QByteArrayView bytes(onDisk);
+                    if (bytes.size() == contentSize + appended.size() && bytes.sliced(contentSize) == appended
+                        && list.fileContentEquals(bytes.first(contentSize)))
                         continue;
                 }
             }
             changed.append({path, std::move(appended), &list});
+        }
+        if (!c.played.isEmpty()) {
+            const QString path = root.filePath(CategoryTable::playedFileName(category));
+            inDoubt = inDoubt || recovery.touches(path);
+            QByteArray kept;
+            if (QFileInfo::exists(path) && !BankFiles::readWhole(path, &kept, &m_lastError))
+                return false;
+            if (!kept.isEmpty() && !kept.endsWith('\n') && !kept.endsWith('\r'))
+                kept += "\r\n";
+            changed.append({path, kept + c.played});
         }
         // Files whose committed content is missing are left to the kept note.
         if (changed.isEmpty() || inDoubt)
@@ -143,6 +164,7 @@ bool QuestionBank::zapisywaniewynikow()
             m_lastError = error;
             return false;
         }
+        m_categories[category].played.clear();
     }
     m_lastError = recovery.error;
     return recovery.ok();
@@ -186,8 +208,13 @@ void QuestionBank::removeRecord(int category, int index)
 {
     if (category < 0 || category >= CategoryTable::count)
         return;
-    for (LineList &list : m_categories[category].lists)
+    Category &c = m_categories[category];
+    const bool asked = index >= 0 && index < c.lists[CategoryTable::Question].size();
+    for (LineList &list : c.lists) {
+        if (asked)
+            c.played += list.view(index).toByteArray() + "\r\n";
         list.removeAt(index);
+    }
 }
 
 const LineList &QuestionBank::list(int category, CategoryTable::List list) const

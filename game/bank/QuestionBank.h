@@ -24,14 +24,15 @@ public:
     // every later list empty. False means the load error box is due.
     bool ladowaniewynikow();
     // Writes back every loaded category, keeping lines appended to a file since it was loaded;
-    // each category's files are replaced together. Stops at the first category that cannot be
-    // written. False means the save error box is due.
+    // each category's files, with its store of played questions, are replaced together. Stops
+    // at the first category that cannot be written. False means the save error box is due.
     bool zapisywaniewynikow();
 
     bool loaded(int category) const;
     int questionCount(int category) const;
     int totalQuestionCount() const;
     QuestionRecord readRecord(int category, int index) const;
+    // Deletes a played question; the write-back keeps it in the category's played store.
     void removeRecord(int category, int index);
     const LineList &list(int category, CategoryTable::List list) const;
 
@@ -45,6 +46,7 @@ private:
     struct Category
     {
         std::array<LineList, CategoryTable::ListCount> lists;
+        QByteArray played;  // removed questions, in the played store's format, not yet written
         bool loaded = false;
     };
     QString m_rootDir;

@@ -31,7 +31,9 @@ GameApplication::GameApplication(Services &services)
 
 GameApplication::~GameApplication()
 {
-    // The dialogs are children of the main window and go with it.
+    // The dialogs are children of the main window and go with it; a splash made before it is not.
+    if (m_windows.form12 && !m_windows.form12->parent())
+        delete m_windows.form12;
     delete m_windows.form1;
     m_windows = GameWindows();
 }
@@ -65,9 +67,17 @@ void GameApplication::createWindows()
     remember(m_windows.form9 = new TForm9(m_services, m_windows, main));
     remember(m_windows.form10 = new TForm10(m_services, m_windows, main));
     remember(m_windows.form11 = new TForm11(m_services, m_windows, main));
-    remember(m_windows.form12 = new TForm12(m_services, m_windows, main));
+    createSplash();
     remember(m_windows.form13 = new TForm13(m_services, m_windows, main));
     m_windows.form1->watchDialogs();
+}
+
+void GameApplication::createSplash()
+{
+    if (m_windows.form12)
+        return;
+    m_windows.form12 = new TForm12(m_services, m_windows, m_windows.form1);
+    m_order.append(m_windows.form12->objectName());
 }
 
 void GameApplication::runSplash()
@@ -90,8 +100,11 @@ void GameApplication::showMainWindow(Qt::WindowStates state)
 void GameApplication::start(Qt::WindowStates state)
 {
     setTitle();
-    createWindows();
+    // Nothing but the splash stands between the start and its first frame.
+    createSplash();
+    m_windows.form12->setBeforeLoading([this] { createWindows(); });
     runSplash();
+    createWindows();
     showMainWindow(state);
 }
 

@@ -48,10 +48,10 @@ void borderedPanel(QWidget *panel)
                              .arg(panel->objectName()));
 }
 
-void keepLineSpacing(QTextEdit *edit)
+void keepLineSpacing(QTextEdit *edit, int percent)
 {
     QTextDocument *document = edit->document();
-    auto apply = [document] {
+    auto apply = [document, percent] {
         static bool applying = false;
         // Qt lays out a long unbroken line with a set line height very slowly (minutes for a
         // damaged bank line of 4,094 characters); such text is shown at the font's own spacing.
@@ -63,7 +63,7 @@ void keepLineSpacing(QTextEdit *edit)
             applying = true;
             QTextCursor cursor(block);
             QTextBlockFormat format;
-            format.setLineHeight(130, QTextBlockFormat::ProportionalHeight);
+            format.setLineHeight(percent, QTextBlockFormat::ProportionalHeight);
             cursor.mergeBlockFormat(format);
             applying = false;
         }

@@ -18,8 +18,9 @@ void skyBlueBackground(QWidget *widget);
 // from the one beneath it.
 void borderedPanel(QWidget *panel);
 // Keeps the lines of a memo apart: the bundled Tahoma declares a line height smaller than its
-// Polish letters (ę, ą, Ś), so lines set at the font's own spacing overlap.
-void keepLineSpacing(QTextEdit *edit);
+// Polish letters (ę, ą, Ś), so lines set at the font's own spacing overlap. A memo that must
+// show a fixed number of lines in its height may ask for less than the usual 130 %.
+void keepLineSpacing(QTextEdit *edit, int percent = 130);
 // The colour of a control's text (labels and memos alike).
 void setTextColour(QWidget *widget, const QColor &colour);
 // Centres a top-level window on the screen it is on (or the primary one).

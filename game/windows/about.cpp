@@ -15,8 +15,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
+
+#include <cmath>
 
 namespace Game {
 
@@ -103,6 +106,14 @@ TForm8::TForm8(Services &services, GameWindows &windows, QWidget *parent)
         "Program jest chroniony prawem autorskim. Bazy pytań możesz kopiować i rozszerzać "
         "na własny użytek; rozpowszechnianie zmienionego programu bez zgody autorów jest "
         "zabronione. Uwagi i nowe pytania chętnie przyjmiemy na naszej stronie."));
+    // Lines kept apart like the other memos, and the notice as tall as its text, centred in
+    // the room between the count and the button.
+    WindowLook::keepLineSpacing(RichEdit1);
+    RichEdit1->document()->setTextWidth(RichEdit1->width());
+    const int noticeHeight = int(std::ceil(RichEdit1->document()->size().height()));
+    const int roomTop = Label2->geometry().bottom() + 1;
+    const int roomBottom = 396;  // the button's top
+    RichEdit1->setGeometry(16, roomTop + (roomBottom - roomTop - noticeHeight) / 2, 355, noticeHeight);
 
     flatSpeedButton1 = new QPushButton(QIcon(QStringLiteral(":/images/ok.png")), QStringLiteral("&OK"), Panel1);
     flatSpeedButton1->setObjectName(QStringLiteral("flatSpeedButton1"));

@@ -5,6 +5,8 @@
 #include "game/windows/Unit1.h"
 #include "game/windows/WindowLook.h"
 
+#include <QFontMetrics>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QPushButton>
 
@@ -12,6 +14,10 @@ namespace Game {
 
 namespace {
 constexpr int kFontPixels = 11;
+constexpr int kWidth = 354;
+constexpr int kHeight = 188;
+constexpr int kMemoTop = 2;
+constexpr int kMargin = 2;  // the memo document's own margin
 }
 
 TForm10::TForm10(Services &services, GameWindows &windows, QWidget *parent)
@@ -22,13 +28,14 @@ TForm10::TForm10(Services &services, GameWindows &windows, QWidget *parent)
 {
     setObjectName(QStringLiteral("TForm10"));
     setWindowTitle(QStringLiteral("Nowsza wersja"));
-    setFixedSize(354, 188);
+    setFixedSize(kWidth, kHeight);
     setFont(WindowLook::tahoma(11));
 
     Memo1 = new QTextEdit(this);
     Memo1->setAcceptRichText(false);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(6, 4, 342, 150);
+    // The whole height: all twelve lines must show, the last one beside the button.
+    Memo1->setGeometry(6, kMemoTop, kWidth - 12, kHeight - kMemoTop);
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setFont(WindowLook::tahoma(kFontPixels, true));
@@ -36,7 +43,12 @@ TForm10::TForm10(Services &services, GameWindows &windows, QWidget *parent)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFocusPolicy(Qt::NoFocus);
-    WindowLook::keepLineSpacing(Memo1);
+    Memo1->document()->setDocumentMargin(kMargin);
+    const QString last = noticeLines().constLast();
+    const QFontMetrics metrics(Memo1->font());
+    const int lineCount = int(noticeLines().size());
+    const int perLine = (Memo1->height() - 2 * kMargin) / lineCount;
+    WindowLook::keepLineSpacing(Memo1, qMin(130, 100 * perLine / qMax(1, metrics.height())));
     Memo1->setAccessibleName(windowTitle());
     Memo1->setStyleSheet(QStringLiteral(
         "QTextEdit { border: none; background: transparent; color: red; font: bold %1px \"Tahoma\"; }")
@@ -46,7 +58,10 @@ TForm10::TForm10(Services &services, GameWindows &windows, QWidget *parent)
 
     SpeedButton1 = new QPushButton(QIcon(QStringLiteral(":/images/check.png")), QStringLiteral("Sprawdź"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setGeometry(354 - 8 - 104, 188 - 8 - 28, 104, 28);
+    // After the last line's "SPRAWDŹ", which points at it.
+    const int textEnd = Memo1->x() + kMargin + metrics.horizontalAdvance(last);
+    const int buttonLeft = textEnd + 8;
+    SpeedButton1->setGeometry(buttonLeft, kHeight - 4 - 26, kWidth - 6 - buttonLeft, 26);
     SpeedButton1->setAutoDefault(false);
     connect(SpeedButton1, &QPushButton::clicked, this, &TForm10::SpeedButton1Click);
 }

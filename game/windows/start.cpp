@@ -15,6 +15,8 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include <utility>
+
 namespace Game {
 
 TForm12::TForm12(Services &services, GameWindows &windows, QWidget *parent)
@@ -72,12 +74,15 @@ TForm12::TForm12(Services &services, GameWindows &windows, QWidget *parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(300);
     connect(Timer1, &QTimer::timeout, this, &TForm12::Timer1Timer);
-    Timer1->start();
 }
 
 void TForm12::FormActivate()
 {
-    if (m_loaded || !m_windows.form1)
+    if (m_loaded)
+        return;
+    if (m_beforeLoading)
+        std::exchange(m_beforeLoading, nullptr)();
+    if (!m_windows.form1)
         return;
     m_loaded = true;
     if (!m_windows.form1->bank().ladowaniewynikow()) {
@@ -88,6 +93,8 @@ void TForm12::FormActivate()
 
 void TForm12::Timer1Timer()
 {
+    // A splash that got no frame yet (hidden, on another desktop) still loads before it counts.
+    FormActivate();
     progress->setValue(qMin(progress->value() + 10, 100));
     if (progress->value() == 100) {
         Timer1->stop();
@@ -100,10 +107,20 @@ void TForm12::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         WindowLook::centreOnScreen(this);
-        FormActivate();
-        // A gauge that filled before the splash came up must still close it.
-        if (progress->value() == 100 && !Timer1->isActive())
+        // The three seconds count from here; shown again with a full gauge, it closes at the
+        // next tick instead of staying up.
+        if (!Timer1->isActive())
             Timer1->start();
+    }
+}
+
+void TForm12::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    // Reading the bank holds the event loop, so it waits until this frame is on screen.
+    if (!m_loaded && !m_loadQueued) {
+        m_loadQueued = true;
+        QTimer::singleShot(0, this, &TForm12::FormActivate);
     }
 }
 

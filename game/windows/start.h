@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
 class QTimer;
@@ -12,8 +14,8 @@ class ScrollingCredits;
 struct Services;
 struct GameWindows;
 
-// The start-up splash: loads the question bank as it becomes active, then closes itself when
-// its gauge, fed by the timer, reaches 100.
+// The start-up splash: loads the question bank once its first frame is on screen, then closes
+// itself when its gauge, fed by the timer from the moment it shows, reaches 100.
 class TForm12 : public QDialog
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ public:
 
     void FormActivate();
     void Timer1Timer();
+    // Runs once, after the first frame and before the bank is read: what start-up left for later.
+    void setBeforeLoading(std::function<void()> prepare) { m_beforeLoading = std::move(prepare); }
 
     QLabel *Image1 = nullptr;
     ScrollingCredits *ScrollingCredits1 = nullptr;
@@ -30,11 +34,14 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Services &m_services;
     GameWindows &m_windows;
+    std::function<void()> m_beforeLoading;
     bool m_loaded = false;
+    bool m_loadQueued = false;
 };
 
 } // namespace Game

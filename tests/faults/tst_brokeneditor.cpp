@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,7 +43,10 @@ private slots:
         const auto before = BrokenFolders::snapshot(root);
 
         FakeDialogs dialogs;
-        TForm1 form(dialogs, root);
+        const QString previousDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root));
+        auto restore = qScopeGuard([&] { QDir::setCurrent(previousDir); });
+        TForm1 form(dialogs);
         form.setLockTimeout(0);
         form.show();
         const int zoologia = form.FlatComboBox1->findText(QStringLiteral("Zoologia"));

@@ -1,9 +1,10 @@
 #include "common/bank/BankFiles.h"
+#include "game/bank/tests/BankFixture.h"
+#include "common/bankops/PlayedStore.h"
 #include "editor/bank/QuestionAppend.h"
 #include "game/bank/QuestionBank.h"
-#include "game/bank/tests/BankFixture.h"
-#include "game/results/ResultsTable.h"
 #include "game/settings/RegistryStore.h"
+#include "game/results/ResultsTable.h"
 #include "game/settings/Settings.h"
 #include "game/settings/UserRegistry.h"
 
@@ -125,9 +126,31 @@ QList<WritePath> writePaths()
     };
     bank.childArgs = [bankChild](const QString &) { return QStringList{bankChild}; };
     bank.recover = bankRecover;
+    // A category's played questions are kept in the same group as its files.
     for (int c = 0; c < CategoryTable::count; ++c)
-        bank.groups.append(categoryFiles(c));
+        bank.groups.append(categoryFiles(c) << CategoryTable::playedFileName(c));
     paths.append(bank);
+
+    // Putting played questions back: one group over every category that gets some back.
+    WritePath restore;
+    restore.name = QStringLiteral("played questions restore");
+    restore.prepare = [](const QString &root) {
+        BankFixture::make(root, 2);
+        QuestionBank game(root);
+        game.ladowaniewynikow();
+        for (int c : {0, 7, 8, 14})
+            game.removeRecord(c, 0);
+        game.zapisywaniewynikow();
+    };
+    restore.writeInProcess = [](const QString &root) { PlayedStore::restore(root); };
+    const QString bankTool = qEnvironmentVariable("MARBELIO_BANK_TOOL");
+    restore.childArgs = [bankTool](const QString &) { return QStringList{bankTool, "restore"}; };
+    restore.recover = [](const QString &) { BankFiles::recoverPending(QStringLiteral("setting")); };
+    QStringList restored;
+    for (int c : {0, 7, 8, 14})
+        restored += categoryFiles(c) << CategoryTable::playedFileName(c);
+    restore.groups = {restored};
+    paths.append(restore);
 
     WritePath results;
     results.name = QStringLiteral("results files");
@@ -347,6 +370,7 @@ private slots:
     {
         QVERIFY(QFile::exists(qEnvironmentVariable("BANK_WRITEBACK_CHILD")));
         QVERIFY(QFile::exists(qEnvironmentVariable("FAULTS_CHILD")));
+        QVERIFY(QFile::exists(qEnvironmentVariable("MARBELIO_BANK_TOOL")));
         m_strace = QStandardPaths::findExecutable("strace");
         if (!m_strace.isEmpty() && !runs(m_strace, {"-o", "/dev/null", "true"}))
             m_strace.clear();  // no ptrace here

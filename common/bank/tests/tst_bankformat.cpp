@@ -62,6 +62,74 @@ private slots:
         QCOMPARE(list.toFileContent(), QByteArray("a\r\nc\r\nd\r\n"));
     }
 
+    // After deletions and appends the file content is the remaining lines, each with CR LF; an
+    // unbroken stretch of a CR LF file goes out as one piece of the loaded bytes.
+    void fileContentAfterChanges_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<int>>("removals");
+        QTest::addColumn<Lines>("appended");
+        QTest::addColumn<Lines>("lines");
+        QTest::addColumn<int>("pieces");  // -1: any number
+
+        const QByteArray five("a\r\nb\r\nc\r\nd\r\ne\r\n");
+        QTest::newRow("untouched") << five << QList<int>{} << Lines{} << Lines{"a", "b", "c", "d", "e"} << 1;
+        QTest::newRow("first deleted") << five << QList<int>{0} << Lines{} << Lines{"b", "c", "d", "e"} << 1;
+        QTest::newRow("middle deleted") << five << QList<int>{2} << Lines{} << Lines{"a", "b", "d", "e"} << 2;
+        QTest::newRow("last deleted") << five << QList<int>{4} << Lines{} << Lines{"a", "b", "c", "d"} << 1;
+        QTest::newRow("two apart deleted") << five << QList<int>{1, 2} << Lines{} << Lines{"a", "c", "e"} << 3;
+        QTest::newRow("neighbours deleted") << five << QList<int>{1, 1} << Lines{} << Lines{"a", "d", "e"} << 2;
+        QTest::newRow("deleted from the back") << five << QList<int>{3, 1} << Lines{} << Lines{"a", "c", "e"} << 3;
+        QTest::newRow("every line deleted") << five << QList<int>{0, 0, 0, 0, 0} << Lines{} << Lines{} << 0;
+        QTest::newRow("appended") << five << QList<int>{} << Lines{"x"} << Lines{"a", "b", "c", "d", "e", "x"} << 1;
+        QTest::newRow("last deleted, then appended") << five << QList<int>{4} << Lines{"x", "y"}
+                                                     << Lines{"a", "b", "c", "d", "x", "y"} << 2;
+        QTest::newRow("appended, then deleted") << QByteArray("a\r\n") << QList<int>{0} << Lines{"x"} << Lines{"x"}
+                                                << 1;
+        QTest::newRow("appended to a last line without end") << QByteArray("a\r\nb") << QList<int>{} << Lines{"x"}
+                                                              << Lines{"a", "b", "x"} << -1;
+        QTest::newRow("lone line ends, one deleted") << QByteArray("a\nb\rc\r\nd\r\r\n") << QList<int>{1} << Lines{}
+                                                     << Lines{"a", "c", "d", ""} << -1;
+        QTest::newRow("empty lines") << QByteArray("\r\n\r\n\r\n") << QList<int>{1} << Lines{""}
+                                     << Lines{"", "", ""} << 2;
+    }
+
+    void fileContentAfterChanges()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QList<int>, removals);
+        QFETCH(Lines, appended);
+        QFETCH(Lines, lines);
+        QFETCH(int, pieces);
+        LineList list = LineList::fromFileContent(content);
+        for (int index : removals)
+            list.removeAt(index);
+        for (const QByteArray &line : appended)
+            list.append(line);
+
+        QCOMPARE(list.lines(), lines);
+        QByteArray expected;
+        for (const QByteArray &line : lines)
+            expected += line + "\r\n";
+        QCOMPARE(list.toFileContent(), expected);
+        QCOMPARE(list.fileContentSize(), expected.size());
+        QVERIFY(list.fileContentEquals(expected));
+        for (qsizetype at = 0; at < expected.size(); ++at) {
+            QByteArray other = expected;
+            other[at] = 'z';
+            QVERIFY(!list.fileContentEquals(other));
+        }
+        QVERIFY(!list.fileContentEquals(expected + "z"));
+        int written = 0;
+        QVERIFY(list.writeFileContent([&written](QByteArrayView) { return ++written > 0; }));
+        if (pieces >= 0)
+            QCOMPARE(written, pieces);
+        // A writer that fails stops the writing.
+        int calls = 0;
+        QCOMPARE(list.writeFileContent([&calls](QByteArrayView) { return ++calls > 1; }), expected.isEmpty());
+        QCOMPARE(calls, expected.isEmpty() ? 0 : 1);
+    }
+
     void categoryTable()
     {
         QCOMPARE(CategoryTable::displayNames(),

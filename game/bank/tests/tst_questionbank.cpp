@@ -108,6 +108,11 @@ private slots:
         QVERIFY(!next.zapisywaniewynikow());
         auto after = BankFixture::snapshot(".");
         QCOMPARE(after.take("sportpytanie.bob"), BankFixture::content(2, 0, 3).mid(BankFixture::line(2, 0, 0).size() + 2));
+        // The group's played store was found whole beside its target and put in place.
+        QByteArray played;
+        for (int l = 0; l < CategoryTable::ListCount; ++l)
+            played += BankFixture::line(14, l, 0) + "\r\n";
+        QCOMPARE(after.take("fizyka.played"), played);
         for (const QString &name : after.keys()) {
             if (!name.contains("sport"))
                 QCOMPARE(after.value(name), before.value(name));
@@ -171,6 +176,58 @@ private slots:
         }
         QCOMPARE(BankFixture::read(BankFixture::path(dir.path(), 1, CategoryTable::Question)),
                  BankFixture::content(1, 0, 3));
+    }
+
+    // How lines appended to a file since the load meet the loaded ones, whatever ends its lines.
+    void appendedLinesMeetTheLoadedOnes_data()
+    {
+        QTest::addColumn<QByteArray>("loaded");
+        QTest::addColumn<QByteArray>("onDisk");  // the file at exit
+        QTest::addColumn<bool>("deleteFirst");
+        QTest::addColumn<QByteArray>("written");
+
+        QTest::newRow("unchanged") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n") << false
+                                   << QByteArray("a\r\nb\r\n");
+        QTest::newRow("unchanged, lone line ends") << QByteArray("a\nb\r") << QByteArray("a\nb\r") << false
+                                                   << QByteArray("a\r\nb\r\n");
+        QTest::newRow("appended with CR LF") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\nc\r\n") << false
+                                             << QByteArray("a\r\nb\r\nc\r\n");
+        QTest::newRow("appended with lone LF") << QByteArray("a\r\n") << QByteArray("a\r\nc\nd") << false
+                                               << QByteArray("a\r\nc\r\nd\r\n");
+        QTest::newRow("appended after a deletion") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\nc\r\n")
+                                                   << true << QByteArray("b\r\nc\r\n");
+        QTest::newRow("last line ended only by the append") << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\nc")
+                                                            << false << QByteArray("a\r\nb\r\nc\r\n");
+        QTest::newRow("last line lengthened") << QByteArray("a\r\nb") << QByteArray("a\r\nbc\r\n") << false
+                                              << QByteArray("a\r\nb\r\n");
+        QTest::newRow("lone CR completed to CR LF") << QByteArray("a\r") << QByteArray("a\r\nc\r\n") << false
+                                                    << QByteArray("a\r\nc\r\n");
+        QTest::newRow("lone CR, then an empty line") << QByteArray("a\r") << QByteArray("a\r\r\nc") << false
+                                                     << QByteArray("a\r\n\r\nc\r\n");
+        QTest::newRow("empty file grew") << QByteArray() << QByteArray("x\ny") << false << QByteArray("x\r\ny\r\n");
+        QTest::newRow("changed, same size") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nX\r\n") << false
+                                            << QByteArray("a\r\nb\r\n");
+        QTest::newRow("loaded part changed, then grew") << QByteArray("a\r\nb\r\n") << QByteArray("X\r\nb\r\nc\r\n")
+                                                        << false << QByteArray("a\r\nb\r\n");
+    }
+
+    void appendedLinesMeetTheLoadedOnes()
+    {
+        QFETCH(QByteArray, loaded);
+        QFETCH(QByteArray, onDisk);
+        QFETCH(bool, deleteFirst);
+        QTemporaryDir dir;
+        BankFixture::make(dir.path(), 3);
+        const QString path = BankFixture::path(dir.path(), 0, CategoryTable::Question);
+        BankFixture::write(path, loaded);
+        QuestionBank bank(dir.path());
+        QVERIFY(bank.ladowaniewynikow());
+        BankFixture::write(path, onDisk);
+        if (deleteFirst)
+            bank.removeRecord(0, 0);
+
+        QVERIFY(bank.zapisywaniewynikow());
+        QTEST(BankFixture::read(path), "written");
     }
 
     // A category that cannot be written stays wholly as it was; the write-back stops there.

@@ -7,7 +7,8 @@
 #include <QTest>
 
 // Kills a real write-back at each of its writes, flushes and renames in turn, then checks that
-// the next start finds every category wholly as before or wholly written. The write-back runs
+// the next start finds every category, with its store of played questions, wholly as before or
+// wholly written. The write-back runs
 // as the game runs it, in the product folder with the bank's relative names, and also given
 // the folder's absolute path.
 class TestWritebackCrash : public QObject
@@ -72,6 +73,12 @@ private slots:
                         expected += BankFixture::line(c, l, i) + "\r\n";
                     QCOMPARE(BankFixture::read(BankFixture::path(dir.path(), c, l)), expected);
                 }
+                // The played question is kept exactly when the category lost it.
+                QByteArray played;
+                for (int l = 0; first == 1 && l < CategoryTable::ListCount; ++l)
+                    played += BankFixture::line(c, l, 0) + "\r\n";
+                const QByteArray store = BankFixture::read(QDir(dir.path()).filePath(CategoryTable::playedFileName(c)));
+                QCOMPARE(store, first == 1 ? played : QByteArray("<missing>"));
                 if (!killed)
                     QCOMPARE(first, QList<int>({0, 7, 8, 14}).contains(c) ? 1 : 0);
             }

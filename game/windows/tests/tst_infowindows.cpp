@@ -15,6 +15,10 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <memory>
@@ -112,17 +116,22 @@ void TestInfoWindows::looks()
         QVERIFY2(w->rect().contains(child->geometry()), qPrintable(child->objectName()));
 }
 
-// The splash loads the bank as it opens and closes at its tenth tick, whatever the load gave.
+// The splash loads the bank once its first frame is out, or at its first tick when no frame
+// comes, and closes at its tenth tick, whatever the load gave.
 void TestInfoWindows::splash_data()
 {
     QTest::addColumn<bool>("bankPresent");
-    QTest::newRow("bank loads") << true;
-    QTest::newRow("bank missing: error box, still closes") << false;
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("bank loads after the first frame") << true << true;
+    QTest::newRow("bank loads at the first tick") << true << false;
+    QTest::newRow("bank missing: error box, still closes") << false << true;
+    QTest::newRow("bank missing, no frame: error box, still closes") << false << false;
 }
 
 void TestInfoWindows::splash()
 {
     QFETCH(bool, bankPresent);
+    QFETCH(bool, framed);
     WithMainWindow f;
     if (bankPresent)
         writeBank(f, 4);
@@ -131,19 +140,28 @@ void TestInfoWindows::splash()
     QVERIFY(!w.mask().contains(QPoint(0, 0)));
     QVERIFY(w.mask().contains(QPoint(236, 78)));
     QCOMPARE(w.Timer1->interval(), 300);
-    QVERIFY(w.Timer1->isActive());
+    // Its clock starts when it shows.
+    QVERIFY(!w.Timer1->isActive());
     QCOMPARE(w.progress->value(), 0);
     QCOMPARE(w.progress->minimum(), 0);
     QCOMPARE(w.progress->maximum(), 100);
 
     f.s.modal.queue(QStringLiteral("TForm12"), [&](QDialog *) {
-        QCOMPARE(f.form1->bank().totalQuestionCount(), bankPresent ? 60 : 0);
-        QCOMPARE(w.progress->value(), 0);
+        QVERIFY(w.Timer1->isActive());
+        w.Timer1->stop();  // the test ticks it
+        // Nothing is read before the splash is on screen.
+        QVERIFY(!f.form1->bank().loaded(0));
+        QVERIFY(f.s.dialogs.shown.isEmpty());
+        if (framed) {
+            QTRY_VERIFY(f.form1->bank().loaded(14) || !f.s.dialogs.shown.isEmpty());
+            QCOMPARE(w.progress->value(), 0);
+        }
         for (int tick = 1; tick <= 9; ++tick) {
             w.Timer1Timer();
             QCOMPARE(w.progress->value(), tick * 10);
             QVERIFY(w.isVisible());
         }
+        QCOMPARE(f.form1->bank().totalQuestionCount(), bankPresent ? 60 : 0);
         w.Timer1Timer();
         QVERIFY(!w.isVisible());
     });
@@ -211,6 +229,24 @@ void TestInfoWindows::aboutPictureAndClosing()
     QCOMPARE(w.ScrollingCredits1->size(), QSize(305, 73));
     QCOMPARE(w.flatSpeedButton1->text(), QStringLiteral("&OK"));
     QVERIFY(w.RichEdit1->isReadOnly());
+    {
+        // The red notice: whole, its lines apart by at least the height of Polish capitals with
+        // accents, and no more room below it than above.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QTextDocument *notice = w.RichEdit1->document();
+        QVERIFY(notice->size().height() <= w.RichEdit1->viewport()->height());
+        const QFontMetrics metrics(w.RichEdit1->font());
+        const int glyphs = metrics.boundingRect(QStringLiteral("ŚĘĄśęąjy")).height();
+        const QTextLayout *layout = notice->firstBlock().layout();
+        QVERIFY(layout->lineCount() >= 3);
+        for (int i = 1; i < layout->lineCount(); ++i)
+            QVERIFY(layout->lineAt(i).y() - layout->lineAt(i - 1).y() >= glyphs);
+        const int above = w.RichEdit1->geometry().top() - w.Label2->geometry().bottom();
+        const int below = w.flatSpeedButton1->geometry().top() - w.RichEdit1->geometry().bottom();
+        QVERIFY2(qAbs(above - below) <= 4, qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
+        w.hide();
+    }
     f.s.modal.queue(QStringLiteral("TForm8"), [&](QDialog *) {
         w.Image1->click();
         QVERIFY(w.isVisible());
@@ -247,7 +283,19 @@ void TestInfoWindows::newerVersion()
     const QFontMetrics metrics(w.Memo1->font());
     for (const QString &line : text)
         QVERIFY2(metrics.horizontalAdvance(line) < w.Memo1->viewport()->width() - 8, qPrintable(line));
-    QVERIFY(metrics.lineSpacing() * 12 < w.Memo1->viewport()->height());
+    // What is really laid out, line spacing included, fits the memo: no line needs scrolling.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QTextDocument *document = w.Memo1->document();
+    QVERIFY2(document->size().height() <= w.Memo1->viewport()->height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(document->size().height()).arg(w.Memo1->viewport()->height())));
+    QCOMPARE(w.Memo1->verticalScrollBar()->maximum(), 0);
+    // The button stands beside the last line, not over its text.
+    const QRectF lastLine = document->documentLayout()->blockBoundingRect(document->lastBlock());
+    const QRect lastText(w.Memo1->mapTo(&w, lastLine.topLeft().toPoint()),
+                         QSize(metrics.horizontalAdvance(text[11]), int(lastLine.height())));
+    QVERIFY(!lastText.intersects(w.SpeedButton1->geometry()));
+    QVERIFY(w.rect().contains(w.SpeedButton1->geometry()));
     QCOMPARE(w.SpeedButton1->text(), QStringLiteral("Sprawdź"));
 
     f.s.modal.queue(QStringLiteral("TForm10"), [&](QDialog *) { w.SpeedButton1->click(); });

@@ -103,7 +103,6 @@ void TestStartup::startUpInOrder()
     SpySound sound;
     MainFixture f(3, &sound);
     prepareProduct(f);
-    GameWindows &w = f.game->windows();
     QCOMPARE(f.game->creationOrder(),
              (QStringList{"TForm1", "TForm2", "TForm3", "TForm4", "TForm6", "TForm7", "TForm8", "TForm9", "TForm10",
                           "TForm11", "TForm12", "TForm13"}));
@@ -111,12 +110,19 @@ void TestStartup::startUpInOrder()
     f.game->createWindows();
     QCOMPARE(f.game->creationOrder().size(), 12);
 
+    // A real start-up puts the splash on screen before anything else is built or read.
+    f.game = std::make_unique<GameApplication>(f.services);
+    GameWindows &w = f.game->windows();
+    bool splashAlone = false;
     bool bankLoadedInSplash = false;
     bool mainHiddenDuringSplash = false;
     bool closesAtTheTenthTick = false;
     f.s.modal.queue(QStringLiteral("TForm12"), [&](QDialog *splash) {
-        bankLoadedInSplash = f.form1->bank().questionCount(0) == 3 && f.form1->bank().loaded(14);
-        mainHiddenDuringSplash = !f.form1->isVisible();
+        splashAlone = f.game->creationOrder() == QStringList{QStringLiteral("TForm12")} && !w.form1;
+        w.form12->Timer1->stop();  // the test ticks it
+        QTRY_VERIFY(w.form1 && w.form1->bank().loaded(14));
+        bankLoadedInSplash = w.form1->bank().questionCount(0) == 3 && w.form12->progress->value() == 0;
+        mainHiddenDuringSplash = !w.form1->isVisible();
         for (int tick = 1; tick <= 9; ++tick)
             w.form12->Timer1Timer();
         const bool openAfterNine = splash->isVisible();
@@ -135,7 +141,12 @@ void TestStartup::startUpInOrder()
     };
 
     f.game->start(Qt::WindowNoState);
+    f.create();
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Marbelio v1.0"));
+    QVERIFY(splashAlone);
+    QCOMPARE(f.game->creationOrder(),
+             (QStringList{"TForm12", "TForm1", "TForm2", "TForm3", "TForm4", "TForm6", "TForm7", "TForm8", "TForm9",
+                          "TForm10", "TForm11", "TForm13"}));
     QVERIFY(bankLoadedInSplash);
     QVERIFY(mainHiddenDuringSplash);
     QVERIFY(closesAtTheTenthTick);

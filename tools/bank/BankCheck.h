@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class QTextStream;
-
 // Checks a product folder's question bank and kategorie.bob for everything that would make
 // the game show a broken question or change the files when it writes them back.
 namespace BankCheck {
@@ -24,6 +22,8 @@ enum class Kind {
     CorrectMatchesNone,
     CorrectMatchesSeveral,
     CategoryName,          // kategorie.bob differs from the category table
+    QuestionInTwoCategories,
+    PlayedStore,           // a store of played questions whose last question is cut short
 };
 
 struct Problem
@@ -49,9 +49,5 @@ Report checkProduct(const QString &productDir);
 QString format(const Problem &problem);
 QString kindName(Kind kind);
 
-// The program: checks the folder named by the one argument, prints every problem and a
-// summary line to out (usage errors to err). Returns 0 when the bank is clean, 1 when a
-// problem was found, 2 for a usage error.
-int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
 
 }

@@ -1,4 +1,4 @@
-#include "tools/bankcheck/BankCheck.h"
+#include "tools/bank/BankCheck.h"
 
 #include "common/bank/CategoryTable.h"
 #include "common/bank/Cp1250.h"
@@ -56,7 +56,7 @@ QString quoted(const QByteArray &bytes)
     QString text = Cp1250::decode(bytes);
     if (text.size() > 60)
         text = text.left(57) + QStringLiteral("...");
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return QStringLiteral("„") + text + QStringLiteral("”");
 }
 
 // Two texts a reader would take for the same: case and runs of blanks do not count.
@@ -74,16 +74,16 @@ QString fieldName(CategoryTable::List list)
 {
     switch (list) {
     case CategoryTable::Question:
-        return QStringLiteral("question");
+        return QStringLiteral("pytanie");
     case CategoryTable::Answer1:
     case CategoryTable::Answer2:
     case CategoryTable::Answer3:
     case CategoryTable::Answer4:
-        return QStringLiteral("answer %1").arg(list - CategoryTable::Answer1 + 1);
+        return QStringLiteral("odpowiedź %1").arg(QChar(u'A' + (list - CategoryTable::Answer1)));
     case CategoryTable::Correct:
-        return QStringLiteral("correct answer");
+        return QStringLiteral("dobra odpowiedź");
     case CategoryTable::Phone:
-        return QStringLiteral("telephone answer");
+        return QStringLiteral("odpowiedź telefonu");
     case CategoryTable::ListCount:
         break;
     }
@@ -97,8 +97,10 @@ public:
 
     Report run()
     {
-        for (int category = 0; category < CategoryTable::count; ++category)
+        for (int category = 0; category < CategoryTable::count; ++category) {
             checkCategory(category);
+            checkPlayedStore(category);
+        }
         checkCategoryNames();
         std::stable_sort(m_found.begin(), m_found.end(), [](const Found &a, const Found &b) {
             return a.order != b.order ? a.order < b.order : a.problem.line < b.problem.line;
@@ -124,12 +126,12 @@ private:
     {
         QFile f(m_dir + QLatin1Char('/') + file);
         if (!f.exists()) {
-            add(order, file, 0, Kind::MissingFile, QStringLiteral("file is missing"));
+            add(order, file, 0, Kind::MissingFile, QStringLiteral("brak pliku"));
             return std::nullopt;
         }
         if (!f.open(QIODevice::ReadOnly)) {
             add(order, file, 0, Kind::MissingFile,
-                QStringLiteral("cannot be read: %1").arg(f.errorString()));
+                QStringLiteral("nie da się odczytać: %1").arg(f.errorString()));
             return std::nullopt;
         }
         ++m_report.files;
@@ -146,7 +148,7 @@ private:
             const int number = i + 1;
             if (line.text.size() > maxLineBytes) {
                 add(order, file, number, Kind::LongLine,
-                    QStringLiteral("line is %1 bytes long, at most %2 fit")
+                    QStringLiteral("wiersz ma %1 bajtów, mieści się najwyżej %2")
                         .arg(line.text.size()).arg(maxLineBytes));
             }
             int undefined = 0;
@@ -159,24 +161,24 @@ private:
                 }
             }
             if (undefined > 0) {
-                QString reason = QStringLiteral("byte 0x%1 in column %2 is not a windows-1250 character")
+                QString reason = QStringLiteral("bajt 0x%1 w kolumnie %2 nie jest znakiem windows-1250")
                                      .arg(static_cast<unsigned char>(line.text[first]), 2, 16, QLatin1Char('0'))
                                      .arg(first + 1);
                 if (undefined > 1)
-                    reason += QStringLiteral(" (and %1 more on this line)").arg(undefined - 1);
+                    reason += QStringLiteral(" (i jeszcze %1 w tym wierszu)").arg(undefined - 1);
                 add(order, file, number, Kind::UndefinedByte, reason);
             }
             switch (line.ending) {
             case Ending::CrLf:
                 break;
             case Ending::Cr:
-                add(order, file, number, Kind::LoneCr, QStringLiteral("line ends with a lone CR, not CR LF"));
+                add(order, file, number, Kind::LoneCr, QStringLiteral("wiersz kończy się samym CR zamiast CR LF"));
                 break;
             case Ending::Lf:
-                add(order, file, number, Kind::LoneLf, QStringLiteral("line ends with a lone LF, not CR LF"));
+                add(order, file, number, Kind::LoneLf, QStringLiteral("wiersz kończy się samym LF zamiast CR LF"));
                 break;
             case Ending::None:
-                add(order, file, number, Kind::NoFinalLineEnd, QStringLiteral("last line has no CR LF"));
+                add(order, file, number, Kind::NoFinalLineEnd, QStringLiteral("ostatni wiersz nie kończy się CR LF"));
                 break;
             }
         }
@@ -211,13 +213,13 @@ private:
             const qsizetype size = lists[l]->size();
             if (l != reference && size != count) {
                 add(order(category, l), files[l], int(std::min(size, count)) + 1, Kind::LineCount,
-                    QStringLiteral("has %1 lines, %2 has %3")
+                    QStringLiteral("ma %1 wierszy, a %2 ma %3")
                         .arg(size).arg(QFileInfo(files[reference]).fileName()).arg(count));
             }
         }
         if (allEmpty) {
             add(order(category, reference), files[reference], 0, Kind::NoQuestions,
-                QStringLiteral("category \"%1\" has no questions").arg(CategoryTable::displayName(category)));
+                QStringLiteral("kategoria „%1” nie ma pytań").arg(CategoryTable::displayName(category)));
             return;
         }
 
@@ -227,7 +229,7 @@ private:
             for (int i = 0; i < lists[l]->size(); ++i) {
                 if (isBlank(lists[l]->at(i).text)) {
                     add(order(category, l), files[l], i + 1, Kind::EmptyField,
-                        QStringLiteral("empty %1").arg(fieldName(List(l))));
+                        QStringLiteral("puste pole: %1").arg(fieldName(List(l))));
                 }
             }
         }
@@ -241,14 +243,40 @@ private:
                 const auto it = seen.constFind(key);
                 if (it != seen.constEnd()) {
                     add(order(category, CategoryTable::Question), files[CategoryTable::Question], i + 1,
-                        Kind::DuplicateQuestion, QStringLiteral("same question as line %1").arg(*it));
+                        Kind::DuplicateQuestion, QStringLiteral("to samo pytanie co w wierszu %1").arg(*it));
+                    continue;
+                }
+                seen.insert(key, i + 1);
+                const auto other = m_questionsSeen.constFind(key);
+                if (other != m_questionsSeen.constEnd()) {
+                    add(order(category, CategoryTable::Question), files[CategoryTable::Question], i + 1,
+                        Kind::QuestionInTwoCategories,
+                        QStringLiteral("to samo pytanie co w %1:%2 (kategoria „%3”)")
+                            .arg(CategoryTable::fileName(other->first, CategoryTable::Question))
+                            .arg(other->second)
+                            .arg(CategoryTable::displayName(other->first)));
                 } else {
-                    seen.insert(key, i + 1);
+                    m_questionsSeen.insert(key, {category, i + 1});
                 }
             }
         }
 
         checkCorrectAnswers(category, lists, files);
+    }
+
+    // The game's store of played questions: only present once questions were played.
+    void checkPlayedStore(int category)
+    {
+        const QString file = CategoryTable::playedFileName(category);
+        if (!QFileInfo::exists(m_dir + QLatin1Char('/') + file))
+            return;
+        const int at = order(category, CategoryTable::ListCount - 1);
+        const auto lines = read(at, file);
+        if (lines && lines->size() % CategoryTable::ListCount != 0) {
+            add(at, file, int(lines->size() - lines->size() % CategoryTable::ListCount) + 1, Kind::PlayedStore,
+                QStringLiteral("zapisane pytanie jest niepełne: %1 z %2 wierszy")
+                    .arg(lines->size() % CategoryTable::ListCount).arg(CategoryTable::ListCount));
+        }
     }
 
     // The game compares the correct answer with the four answers as text; exactly one must match.
@@ -273,7 +301,7 @@ private:
             QStringList nearly;
             for (int a = CategoryTable::Answer1; a <= CategoryTable::Answer4; ++a) {
                 const QByteArray &answer = lists[a]->at(i).text;
-                const QString number = QString::number(a - CategoryTable::Answer1 + 1);
+                const QString number(QChar(u'A' + (a - CategoryTable::Answer1)));
                 if (answer == right)
                     matching.append(number);
                 else if (looseKey(answer) == looseKey(right))
@@ -281,14 +309,14 @@ private:
             }
             const int at = order(category, CategoryTable::Correct);
             if (matching.isEmpty()) {
-                QString reason = QStringLiteral("correct answer %1 matches none of the four answers").arg(quoted(right));
+                QString reason = QStringLiteral("dobra odpowiedź %1 nie jest żadną z czterech odpowiedzi").arg(quoted(right));
                 if (!nearly.isEmpty())
-                    reason += QStringLiteral(" (answer %1 differs only in case or blanks)").arg(nearly.join(QStringLiteral(", ")));
+                    reason += QStringLiteral(" (odpowiedź %1 różni się tylko wielkością liter lub odstępami)").arg(nearly.join(QStringLiteral(", ")));
                 add(at, files[CategoryTable::Correct], i + 1, Kind::CorrectMatchesNone, reason);
             } else if (matching.size() > 1) {
                 add(at, files[CategoryTable::Correct], i + 1, Kind::CorrectMatchesSeveral,
-                    QStringLiteral("correct answer %1 matches answers %2")
-                        .arg(quoted(right), matching.join(QStringLiteral(" and "))));
+                    QStringLiteral("dobra odpowiedź %1 pasuje do odpowiedzi %2")
+                        .arg(quoted(right), matching.join(QStringLiteral(" i "))));
             }
         }
     }
@@ -304,14 +332,14 @@ private:
         for (int i = 0; i < std::max<qsizetype>(names.size(), lines->size()); ++i) {
             if (i >= lines->size()) {
                 add(at, file, i + 1, Kind::CategoryName,
-                    QStringLiteral("missing category \"%1\"").arg(names[i]));
+                    QStringLiteral("brak kategorii „%1”").arg(names[i]));
             } else if (i >= names.size()) {
                 add(at, file, i + 1, Kind::CategoryName,
-                    QStringLiteral("%1 lines, the game has %2 categories").arg(lines->size()).arg(names.size()));
+                    QStringLiteral("%1 wierszy, a gra ma %2 kategorii").arg(lines->size()).arg(names.size()));
                 break;
             } else if (lines->at(i).text != Cp1250::encode(names[i])) {
                 add(at, file, i + 1, Kind::CategoryName,
-                    QStringLiteral("expected \"%1\", found %2").arg(names[i], quoted(lines->at(i).text)));
+                    QStringLiteral("powinno być „%1”, jest %2").arg(names[i], quoted(lines->at(i).text)));
             }
         }
     }
@@ -319,6 +347,7 @@ private:
     static int order(int category, int list) { return category * CategoryTable::ListCount + list; }
 
     QString m_dir;
+    QHash<QString, std::pair<int, int>> m_questionsSeen;  // question -> its category and line
     Report m_report;
     QList<Found> m_found;
 };
@@ -351,42 +380,10 @@ QString kindName(Kind kind)
     case Kind::CorrectMatchesNone: return QStringLiteral("CorrectMatchesNone");
     case Kind::CorrectMatchesSeveral: return QStringLiteral("CorrectMatchesSeveral");
     case Kind::CategoryName: return QStringLiteral("CategoryName");
+    case Kind::QuestionInTwoCategories: return QStringLiteral("QuestionInTwoCategories");
+    case Kind::PlayedStore: return QStringLiteral("PlayedStore");
     }
     return {};
-}
-
-int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
-{
-    const QString usage = QStringLiteral(
-        "usage: marbelio-bankcheck <product folder>\n"
-        "Checks the question bank in <product folder>/setting and <product folder>/kategorie.bob.\n"
-        "Prints each problem as file:line: reason (line 0: the whole file) and exits with 1\n"
-        "when it finds any, 0 when the bank is clean, 2 on a usage error.\n");
-    if (arguments.size() != 1 || arguments[0] == QLatin1String("-h") || arguments[0] == QLatin1String("--help")) {
-        err << usage;
-        err.flush();
-        return 2;
-    }
-    const QString dir = arguments[0];
-    if (!QFileInfo(dir + QStringLiteral("/setting")).isDir()) {
-        err << "marbelio-bankcheck: " << QDir::toNativeSeparators(dir)
-            << " holds no folder \"setting\"; name the folder that holds setting and kategorie.bob\n";
-        err.flush();
-        return 2;
-    }
-    const Report report = checkProduct(dir);
-    for (const Problem &problem : report.problems)
-        out << format(problem) << '\n';
-    if (report.problems.isEmpty()) {
-        out << "marbelio-bankcheck: " << report.files << " files, " << CategoryTable::count
-            << " categories, " << report.questions << " questions, no problems\n";
-    } else {
-        out << "marbelio-bankcheck: " << report.problems.size()
-            << (report.problems.size() == 1 ? " problem" : " problems") << " in " << report.files
-            << " files\n";
-    }
-    out.flush();
-    return report.problems.isEmpty() ? 0 : 1;
 }
 
 } // namespace BankCheck

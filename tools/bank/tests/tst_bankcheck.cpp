@@ -1,6 +1,7 @@
+#include "tools/bank/BankCheck.h"
+#include "tools/bank/BankTool.h"
 #include "common/bank/CategoryTable.h"
 #include "common/bank/Cp1250.h"
-#include "tools/bankcheck/BankCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +66,6 @@ private slots:
     void findsEachProblem_data();
     void findsEachProblem();
     void cleanBankPassesAndFaultyFails();
-    void usageErrors();
     void shippedBankIsClean();
 };
 
@@ -129,6 +129,12 @@ void TestBankCheck::findsEachProblem_data()
         all7 << file(14, List(l));
     QTest::newRow("category without questions")
         << all7 << QByteArray("") << QStringList{file(14, Question) + ":0 NoQuestions"};
+    QTest::newRow("question in two categories")
+        << QStringList{zq} << cp(QStringLiteral("Pierwsze?\r\npytanie 3 o  źródła numer 0?\r\nTrzecie?\r\n"))
+        << QStringList{file(3, Question) + ":1 QuestionInTwoCategories"};
+    QTest::newRow("played store with a question cut short")
+        << QStringList{CategoryTable::playedFileName(0)} << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n")
+        << QStringList{CategoryTable::playedFileName(0) + ":8 PlayedStore"};
     QTest::newRow("kategorie.bob with a wrong name")
         << QStringList{QStringLiteral("kategorie.bob")}
         << cp(CategoryTable::displayNames().join(QStringLiteral("\r\n")).replace(QStringLiteral("Sztuka"), QStringLiteral("Sztuki")) + QStringLiteral("\r\n"))
@@ -174,37 +180,30 @@ void TestBankCheck::cleanBankPassesAndFaultyFails()
 
     QString outText, errText;
     QTextStream out(&outText), err(&errText);
-    QCOMPARE(BankCheck::run({dir.path()}, out, err), 0);
-    QCOMPARE(outText, QStringLiteral("marbelio-bankcheck: 106 files, 15 categories, 45 questions, no problems\n"));
+    QCOMPARE(BankTool::run({"--folder", dir.path(), "check"}, out, err), 0);
+    QCOMPARE(outText, QStringLiteral("marbelio-bank check: 106 plików, 15 kategorii, 45 pytań, bez problemów\n"));
     QVERIFY(errText.isEmpty());
+    {
+        // Started in the product folder, as an author would.
+        const QString previousDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        outText.clear();
+        const int status = BankTool::run({QStringLiteral("check")}, out, err);
+        QDir::setCurrent(previousDir);
+        QCOMPARE(status, 0);
+        QVERIFY(outText.endsWith(QStringLiteral("45 pytań, bez problemów\n")));
+    }
 
     QFile f(dir.filePath(CategoryTable::fileName(3, CategoryTable::Correct)));
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(Cp1250::encode(QStringLiteral("Odpowiedź 1-0\r\nżadna\r\nOdpowiedź 3-2\r\n")));
     f.close();
     outText.clear();
-    QCOMPARE(BankCheck::run({dir.path()}, out, err), 1);
+    QCOMPARE(BankTool::run({"check", "--folder", dir.path()}, out, err), 1);
     const QStringList lines = outText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0], QStringLiteral("setting/dobrahistoriap.bob:2: correct answer \"żadna\" matches none of the four answers"));
-    QCOMPARE(lines[1], QStringLiteral("marbelio-bankcheck: 1 problem in 106 files"));
-}
-
-void TestBankCheck::usageErrors()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QString outText, errText;
-    QTextStream out(&outText), err(&errText);
-    QCOMPARE(BankCheck::run({}, out, err), 2);
-    QVERIFY(errText.startsWith(QStringLiteral("usage: marbelio-bankcheck <product folder>")));
-    errText.clear();
-    QCOMPARE(BankCheck::run({dir.path(), dir.path()}, out, err), 2);
-    errText.clear();
-    // An empty folder is most likely the wrong folder, not a bank with 106 missing files.
-    QCOMPARE(BankCheck::run({dir.path()}, out, err), 2);
-    QVERIFY(errText.contains(QStringLiteral("setting")));
-    QVERIFY(outText.isEmpty());
+    QCOMPARE(lines[0], QStringLiteral("setting/dobrahistoriap.bob:2: dobra odpowiedź „żadna” nie jest żadną z czterech odpowiedzi"));
+    QCOMPARE(lines[1], QStringLiteral("marbelio-bank check: 1 problem w 106 plikach"));
 }
 
 void TestBankCheck::shippedBankIsClean()

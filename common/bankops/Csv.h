@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Comma-separated values as spreadsheets write and read them (RFC 4180).
+namespace Csv {
+
+struct Record
+{
+    int line = 0;  // the file line the record starts on, from 1
+    QStringList fields;
+};
+
+struct Table
+{
+    QList<Record> records;  // blank lines left out
+    QChar separator;
+    QString encoding;       // "UTF-8" or "windows-1250"
+    int errorLine = 0;      // where a quoted field opens that never closes; 0 when none
+};
+
+// Decodes UTF-8 (with or without a byte-order mark) or, when the bytes are not UTF-8,
+// windows-1250; the separator is ';' or ',', whichever splits the first record into more
+// fields. Quoted fields may hold quotes (doubled), separators and line breaks.
+Table parse(const QByteArray &bytes);
+
+// One record, fields joined by the separator and quoted where they must be, ending in CR LF.
+QString record(const QStringList &fields, QChar separator = u';');
+
+inline const QByteArray utf8Bom = QByteArrayLiteral("\xef\xbb\xbf");
+
+}

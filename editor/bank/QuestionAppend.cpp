@@ -3,6 +3,7 @@
 #include "common/bank/BankFiles.h"
 #include "common/bank/BankLock.h"
 #include "common/bank/Cp1250.h"
+#include "common/bankops/QuestionFields.h"
 #include "editor/bank/CategoryFiles.h"
 
 #include <QDir>
@@ -26,20 +27,6 @@ Result fileError(const QString &text)
     result.status = Status::FileError;
     result.error = QDir::toNativeSeparators(text);
     return result;
-}
-
-QString unstorableCharacters(const QString &text)
-{
-    QString found;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        // A character outside the basic plane is a surrogate pair; report it whole.
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        i += length - 1;
-        if (!Cp1250::canEncode(character) && !found.contains(character))
-            found += character;
-    }
-    return found;
 }
 
 QString appendFileError(const QString &path)
@@ -72,22 +59,7 @@ const QString &NewQuestion::field(Field f) const
 
 QString oneLine(const QString &text)
 {
-    QString line = text;
-    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (QChar &c : line) {
-        switch (c.unicode()) {
-        case u'\r':
-        case u'\n':
-        case 0x0085:  // next line
-        case 0x2028:  // line separator
-        case 0x2029:  // paragraph separator
-            c = u' ';
-            break;
-        default:
-            break;
-        }
-    }
-    return line;
+    return QuestionFields::oneLine(text);
 }
 
 Result append(const QString &rootDir, const NewQuestion &question, int lockTimeoutMs)
@@ -103,7 +75,7 @@ Result append(const QString &rootDir, const NewQuestion &question, int lockTimeo
                                 Field(Answer1 + qBound(0, question.correct, 3))};
     for (const Field f : lineFields) {
         const QString line = oneLine(question.field(f));
-        const QString bad = unstorableCharacters(line);
+        const QString bad = QuestionFields::unstorableCharacters(line);
         if (!bad.isEmpty())
             return {Status::UnstorableField, f, bad, {}};
         lines.append(Cp1250::encode(line) + "\r\n");

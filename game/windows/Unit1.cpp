@@ -336,8 +336,8 @@ bool TForm1::confirmClose()
     if (!m_bank.zapisywaniewynikow())
         m_services.dialogs.message(this, Dialogs::Icon::Error, QuestionBank::errorCaption(),
                                    QuestionBank::saveErrorText(), QMessageBox::Ok);
-    if (!BankFiles::writeCategoryNames(m_bank.rootDir()))
-        return true;
+    // A category list that cannot be written is no reason to lose the player's result.
+    BankFiles::writeCategoryNames(m_bank.rootDir());
     if (m_windows.form6)
         m_windows.form6->wynik(m_state.account, m_state.playerName);
     return true;

@@ -293,7 +293,8 @@ void TestStartup::leaving_data()
     QTest::newRow("Yes during a question") << true << true << "" << QStringList{ask} << true;
     QTest::newRow("Yes, bank not writable") << true << true << "bank"
                                             << QStringList{ask, QuestionBank::saveErrorText()} << true;
-    QTest::newRow("Yes, category names not writable") << true << true << "names" << QStringList{ask} << false;
+    // The player's result has nothing to do with the category list: it is offered all the same.
+    QTest::newRow("Yes, category names not writable") << true << true << "names" << QStringList{ask} << true;
 }
 
 void TestStartup::leaving()
@@ -375,11 +376,11 @@ void TestStartup::leaving()
         QCOMPARE(lines(f.read(CategoryTable::fileName(0, CategoryTable::Phone))).size(), inGame ? 2 : 3);
     }
     if (failure == QLatin1String("names")) {
-        QVERIFY(!QFile::exists(f.path(QStringLiteral("setting/name.bob"))));
-        return;
+        QVERIFY(QFileInfo(f.path(QStringLiteral("kategorie.bob"))).isDir());
+    } else {
+        QCOMPARE(f.read(QStringLiteral("kategorie.bob")), BankFiles::categoryNamesContent());
+        QCOMPARE(lines(f.read(QStringLiteral("kategorie.bob"))).value(4), QStringLiteral("Historia świata"));
     }
-    QCOMPARE(f.read(QStringLiteral("kategorie.bob")), BankFiles::categoryNamesContent());
-    QCOMPARE(lines(f.read(QStringLiteral("kategorie.bob"))).value(4), QStringLiteral("Historia świata"));
     // The account of that moment, less the stake during a question, was offered: 500 takes the
     // place of the built-in 430 in row 13, 0 changes nothing.
     const QStringList names = lines(f.read(QStringLiteral("setting/name.bob")));

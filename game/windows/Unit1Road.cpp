@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <stdexcept>
@@ -203,7 +204,9 @@ void TForm1::losowanie()
 
 void TForm1::Zapiszpytanie1Click()
 {
-    const QString text = FlatMemo1->toPlainText();
+    // The raw text: toPlainText() would turn a no-break space into a blank.
+    QString text = FlatMemo1->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
     if (text.isEmpty()) {
         m_services.dialogs.message(this, Dialogs::Icon::Information, RoadTexts::noQuestionCaption(),
                                    RoadTexts::noQuestionText(), QMessageBox::Ok);

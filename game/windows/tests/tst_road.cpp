@@ -684,6 +684,15 @@ void TestRoad::saveQuestion()
     f.form1->Zapiszpytanie1Click();
     QVERIFY(!QFile::exists(path));
 
+    // A no-break space (0xA0 in the bank) is written as it stands, not as a blank.
+    control<QTextEdit>(f.form1, "FlatMemo1")->setPlainText(QStringLiteral("Ile to 10\u00a0000 zł?"));
+    f.s.dialogs.saveAnswers.enqueue(path);
+    f.form1->Zapiszpytanie1Click();
+    QFile nbsp(path);
+    QVERIFY(nbsp.open(QIODevice::ReadOnly));
+    QCOMPARE(nbsp.readAll(), QByteArray("Ile to 10\xa0" "000 z\xb3?"));
+    nbsp.close();
+
     // Nothing in the box.
     control<QTextEdit>(f.form1, "FlatMemo1")->clear();
     f.form1->Zapiszpytanie1Click();
@@ -691,7 +700,7 @@ void TestRoad::saveQuestion()
     QCOMPARE(f.s.dialogs.shown[0].text, QStringLiteral("Nie ma aktywnego pytania"));
     QCOMPARE(f.s.dialogs.shown[0].caption, QStringLiteral("Błąd"));
     QCOMPARE(f.s.dialogs.shown[0].icon, Dialogs::Icon::Information);
-    QCOMPARE(f.s.dialogs.fileRequests.size(), 3);
+    QCOMPARE(f.s.dialogs.fileRequests.size(), 4);
 }
 
 void TestRoad::saveQuestionFailures()

@@ -108,7 +108,7 @@ bool QuestionBank::zapisywaniewynikow()
     if (std::none_of(m_categories.begin(), m_categories.end(), [](const Category &c) { return c.loaded; }))
         return true;  // nothing loaded, nothing to write: stored files stay as they are
     BankLock lock(settingDir());
-    if (!lock.lock()) {
+    if (!lock.lock(m_lockTimeoutMs)) {
         m_lastError = BankLock::lockFileName(settingDir()) + QStringLiteral(": the bank is locked or cannot be locked");
         return false;
     }

@@ -40,6 +40,8 @@ public:
     QString settingDir() const;
     // The system's text of the last load or save failure (for diagnostics; not shown).
     QString lastError() const { return m_lastError; }
+    // How long the write-back waits for the bank lock held by another program (the editor).
+    void setLockTimeout(int milliseconds) { m_lockTimeoutMs = milliseconds; }
     qsizetype memoryBytes() const;
 
 private:
@@ -52,4 +54,5 @@ private:
     QString m_rootDir;
     std::array<Category, CategoryTable::count> m_categories;
     QString m_lastError;
+    int m_lockTimeoutMs = 10000;
 };

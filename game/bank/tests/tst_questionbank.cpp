@@ -275,12 +275,16 @@ private slots:
         bank.removeRecord(0, 0);
         QLockFile other(BankLock::lockFileName(bank.settingDir()));
         QVERIFY(other.tryLock(0));
-        // The write-back waits for the other holder, then gives up and reports it.
-        BankLock waiting(bank.settingDir());
-        QVERIFY(!waiting.lock(50));
+        const auto before = BankFixture::snapshot(dir.path());
+        // The write-back waits for the other holder, then gives up, reports it and writes nothing.
+        bank.setLockTimeout(50);
+        QVERIFY(!bank.zapisywaniewynikow());
+        QVERIFY(bank.lastError().contains(QStringLiteral("marbelio.lock")));
+        QCOMPARE(BankFixture::snapshot(dir.path()), before);
         other.unlock();
         QVERIFY(bank.zapisywaniewynikow());
         QCOMPARE(bank.questionCount(0), 1);
+        QCOMPARE(BankFixture::read(BankFixture::path(dir.path(), 0, 0)), BankFixture::content(0, 0, 2).mid(BankFixture::line(0, 0, 0).size() + 2));
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -295,6 +296,8 @@ void TestStartup::leaving_data()
                                             << QStringList{ask, QuestionBank::saveErrorText()} << true;
     // The player's result has nothing to do with the category list: it is offered all the same.
     QTest::newRow("Yes, category names not writable") << true << true << "names" << QStringList{ask} << true;
+    QTest::newRow("Yes, bank locked by the editor") << true << true << "locked"
+                                                    << QStringList{ask, QuestionBank::saveErrorText()} << true;
 }
 
 void TestStartup::leaving()
@@ -333,6 +336,12 @@ void TestStartup::leaving()
     }
     if (failure == QLatin1String("names"))
         QVERIFY(QDir(f.path(QString())).mkdir(QStringLiteral("kategorie.bob")));
+    // The editor appending at that moment: the write-back gives up waiting and says so.
+    QLockFile editorLock(f.path(QStringLiteral("setting/marbelio.lock")));
+    if (failure == QLatin1String("locked")) {
+        QVERIFY(editorLock.tryLock(0));
+        w->bank().setLockTimeout(0);
+    }
     const QList<QString> openedBefore = f.s.modal.opened;
     const int shownBefore = f.s.dialogs.shown.size();
     f.s.dialogs.answers.enqueue(yes ? QMessageBox::Yes : QMessageBox::No);
@@ -349,7 +358,7 @@ void TestStartup::leaving()
     QCOMPARE(confirm.caption, QStringLiteral("Konieczne potwierdzenie"));
     QCOMPARE(confirm.icon, Dialogs::Icon::Question);
     QCOMPARE(confirm.buttons, QMessageBox::Yes | QMessageBox::No);
-    if (failure == QLatin1String("bank")) {
+    if (failure == QLatin1String("bank") || failure == QLatin1String("locked")) {
         QCOMPARE(f.s.dialogs.shown.last().caption, QStringLiteral("BŁĄD"));
         QCOMPARE(f.s.dialogs.shown.last().icon, Dialogs::Icon::Error);
     }
@@ -370,7 +379,9 @@ void TestStartup::leaving()
     }
 
     QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
-    if (failure != QLatin1String("bank")) {
+    if (failure == QLatin1String("locked"))
+        QCOMPARE(f.read(questionFile), questionsBefore);
+    if (failure != QLatin1String("bank") && failure != QLatin1String("locked")) {
         // The bank was written back: the deleted question is gone from its file.
         QCOMPARE(lines(f.read(questionFile)).size(), inGame ? 2 : 3);
         QCOMPARE(lines(f.read(CategoryTable::fileName(0, CategoryTable::Phone))).size(), inGame ? 2 : 3);

@@ -2,6 +2,7 @@
 // frame against a bare Qt window's, leaving the game with an unchanged and with a fully changed
 // bank against reading and durably copying its files, the load, a deletion and the memory.
 // Each figure is printed with its baseline, its ratio and its goal. Run it by hand (see README).
+#include "bench/ResidentMemory.h"
 #include "common/bank/BankFiles.h"
 #include "common/bank/CategoryTable.h"
 #include "game/bank/QuestionBank.h"
@@ -32,19 +33,6 @@ struct Options
     QString game = QStringLiteral(MARBELIO_GAME_PROGRAM);
     QString hello = QStringLiteral(MARBELIO_HELLO_PROGRAM);
 };
-
-qint64 residentBytes()
-{
-#ifdef Q_OS_LINUX
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (statm.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> fields = statm.readAll().split(' ');
-        if (fields.size() > 1)
-            return fields.at(1).toLongLong() * 4096;
-    }
-#endif
-    return -1;
-}
 
 int questionsIn(int category, int questions)
 {

@@ -1,6 +1,7 @@
 // Measures what the browse window does with one category of 100,000 questions: loading it into
 // the table model and showing its first screen, searching it, saving it after one change, and
 // the model's memory beside the files' size. Prints figures; run it by hand.
+#include "bench/ResidentMemory.h"
 #include "common/bank/BankFiles.h"
 #include "common/bankops/BankOps.h"
 #include "common/bank/LineList.h"
@@ -21,19 +22,6 @@ namespace {
 
 constexpr int kQuestions = 100000;
 constexpr int kCategory = 2;  // Sport
-
-qint64 residentBytes()
-{
-#ifdef Q_OS_LINUX
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (statm.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> fields = statm.readAll().split(' ');
-        if (fields.size() > 1)
-            return fields.at(1).toLongLong() * 4096;
-    }
-#endif
-    return -1;
-}
 
 QByteArray lineFor(int list, int index)
 {

@@ -2,6 +2,7 @@
 
 #include "common/bank/CategoryTable.h"
 #include "common/bank/Cp1250.h"
+#include "common/bankops/QuestionFields.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,12 +60,6 @@ QString quoted(const QByteArray &bytes)
     return QStringLiteral("„") + text + QStringLiteral("”");
 }
 
-// Two texts a reader would take for the same: case and runs of blanks do not count.
-QString looseKey(const QByteArray &bytes)
-{
-    return Cp1250::decode(bytes).simplified().toCaseFolded();
-}
-
 bool isBlank(const QByteArray &bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\t'; });
@@ -72,22 +67,8 @@ bool isBlank(const QByteArray &bytes)
 
 QString fieldName(CategoryTable::List list)
 {
-    switch (list) {
-    case CategoryTable::Question:
-        return QStringLiteral("pytanie");
-    case CategoryTable::Answer1:
-    case CategoryTable::Answer2:
-    case CategoryTable::Answer3:
-    case CategoryTable::Answer4:
-        return QStringLiteral("odpowiedź %1").arg(QChar(u'A' + (list - CategoryTable::Answer1)));
-    case CategoryTable::Correct:
-        return QStringLiteral("dobra odpowiedź");
-    case CategoryTable::Phone:
-        return QStringLiteral("odpowiedź telefonu");
-    case CategoryTable::ListCount:
-        break;
-    }
-    return {};
+    // The check's reports have always called the telephone line by its full name.
+    return list == CategoryTable::Phone ? QStringLiteral("odpowiedź telefonu") : QuestionFields::fieldName(list);
 }
 
 class Checker
@@ -239,7 +220,7 @@ private:
             for (int i = 0; i < questions->size(); ++i) {
                 if (isBlank(questions->at(i).text))
                     continue;
-                const QString key = looseKey(questions->at(i).text);
+                const QString key = QuestionFields::looseKey(questions->at(i).text);
                 const auto it = seen.constFind(key);
                 if (it != seen.constEnd()) {
                     add(order(category, CategoryTable::Question), files[CategoryTable::Question], i + 1,
@@ -304,7 +285,7 @@ private:
                 const QString number(QChar(u'A' + (a - CategoryTable::Answer1)));
                 if (answer == right)
                     matching.append(number);
-                else if (looseKey(answer) == looseKey(right))
+                else if (QuestionFields::looseKey(answer) == QuestionFields::looseKey(right))
                     nearly.append(number);
             }
             const int at = order(category, CategoryTable::Correct);

@@ -4,17 +4,24 @@
 
 #include <memory>
 
-class QMediaPlayer;
-class QAudioOutput;
+// What the player drives: the platform's media output, or a recording double in tests.
+class SoundChannel
+{
+public:
+    virtual ~SoundChannel() = default;
+    virtual bool hasDevice() const = 0;
+    virtual void stop() = 0;
+    virtual void start(const QString &absoluteFile) = 0;
+};
 
 class MediaSoundPlayer : public SoundPlayer
 {
 public:
     MediaSoundPlayer();
+    explicit MediaSoundPlayer(std::unique_ptr<SoundChannel> channel);
     ~MediaSoundPlayer() override;
     void play(const QString &file) override;
 
 private:
-    std::unique_ptr<QAudioOutput> m_output;
-    std::unique_ptr<QMediaPlayer> m_player;
+    std::unique_ptr<SoundChannel> m_channel;
 };

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QListWidget>
@@ -744,6 +745,34 @@ void TestMainWindow::soundNeverStopsTheGame()
     player.play(f.path(QStringLiteral("zepsuty.wav")));
     player.play(qEnvironmentVariable("MARBELIO_SOURCE_DIR") + QStringLiteral("/data/product/Start.wav"));
     player.play(QString());
+
+    // Whatever the next file is, the sound still playing is stopped first.
+    struct Channel : SoundChannel {
+        QStringList *log;
+        bool device = true;
+        explicit Channel(QStringList *l) : log(l) {}
+        bool hasDevice() const override { return device; }
+        void stop() override { log->append(QStringLiteral("stop")); }
+        void start(const QString &file) override { log->append(QFileInfo(file).fileName()); }
+    };
+    QStringList log;
+    auto channel = std::make_unique<Channel>(&log);
+    Channel *raw = channel.get();
+    MediaSoundPlayer recorded(std::move(channel));
+    QVERIFY(f.write(QStringLiteral("Start.wav"), "RIFF"));
+    const struct { QString file; bool device; QStringList calls; } cases[] = {
+        {f.path(QStringLiteral("Start.wav")), true, {QStringLiteral("stop"), QStringLiteral("Start.wav")}},
+        {f.path(QStringLiteral("brak.wav")), true, {QStringLiteral("stop")}},
+        {QString(), true, {QStringLiteral("stop")}},
+        {f.path(QStringLiteral("zepsuty.wav")), true, {QStringLiteral("stop"), QStringLiteral("zepsuty.wav")}},
+        {f.path(QStringLiteral("Start.wav")), false, {QStringLiteral("stop")}},
+    };
+    for (const auto &c : cases) {
+        log.clear();
+        raw->device = c.device;
+        recorded.play(c.file);
+        QCOMPARE(log, c.calls);
+    }
 }
 
 void TestMainWindow::newGameAndAmounts()

@@ -146,6 +146,14 @@ void TForm1::setPhase(GamePhase phase)
 {
     m_phase = phase;
     applyCommandStates();
+    // Keyboard focus goes to what the player does next. During a question that is reading it:
+    // a focused answer button would look picked out, and a focused "Rezygnacja" invites quitting.
+    if (phase == GamePhase::NoGame)
+        FlatSpeedButton8->setFocus();
+    else if (phase == GamePhase::AwaitingDraw)
+        FlatSpeedButton5->setFocus();
+    else if (phase == GamePhase::Answering)
+        FlatMemo1->setFocus();
     for (int i = 0; i < 4; ++i) {
         if (phase == GamePhase::Answering)
             setAnswerCaption(i, m_state.answers[i]);

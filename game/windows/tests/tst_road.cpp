@@ -54,6 +54,7 @@ private slots:
     void countdown();
     void deletionShiftsTheNextQuestion();
     void emptyCategory();
+    void focusFollowsTheNextAction();
     void saveQuestion();
     void saveQuestionFailures();
 };
@@ -645,6 +646,26 @@ void TestRoad::emptyCategory()
     answerButtons(f.form1)[3]->click();
     QCOMPARE(f.s.dialogs.shown.last().text, QStringLiteral("Dobra odpowiedź wygrałeś"));
     QCOMPARE(f.form1->phase(), GamePhase::AwaitingDraw);
+}
+
+void TestRoad::focusFollowsTheNextAction()
+{
+    RoadFixture f;
+    QWidget *const draw = control<QPushButton>(f.form1, "FlatSpeedButton5");
+    f.newGame(QStringLiteral("Zenon"));
+    QCOMPARE(f.form1->focusWidget(), draw);
+
+    f.queueKeep();
+    f.queueStake(QStringLiteral("2"));
+    f.form1->FlatSpeedButton5Click();
+    QCOMPARE(f.form1->phase(), GamePhase::Answering);
+    QCOMPARE(f.form1->focusWidget(), control<QTextEdit>(f.form1, "FlatMemo1"));
+
+    f.answer(true);
+    QCOMPARE(f.form1->focusWidget(), draw);
+    f.playQuestion(false);
+    QCOMPARE(f.form1->phase(), GamePhase::NoGame);
+    QCOMPARE(f.form1->focusWidget(), control<QPushButton>(f.form1, "FlatSpeedButton8"));
 }
 
 void TestRoad::saveQuestion()

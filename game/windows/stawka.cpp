@@ -3,6 +3,7 @@
 #include "common/ui/Dialogs.h"
 #include "game/play/RoadTexts.h"
 #include "game/play/Stake.h"
+#include "game/windows/ColonLabel.h"
 #include "game/windows/GameWindows.h"
 #include "game/windows/Services.h"
 #include "game/windows/Unit1.h"
@@ -32,9 +33,16 @@ TForm4::TForm4(Services &services, GameWindows &windows, QWidget *parent)
         l->setFont(WindowLook::tahoma(11, bold));
         return l;
     };
-    Label1 = label(QStringLiteral("Maksymalna stawka :"), this, 16, 14, 140);
+    // The captions' colons form one column just left of the values.
+    auto caption = [](const QString &text, QWidget *parent, int y) {
+        auto *l = new ColonLabel(text, parent);
+        l->setGeometry(16, y, 128, 18);
+        l->setFont(WindowLook::tahoma(11));
+        return l;
+    };
+    Label1 = caption(QStringLiteral("Maksymalna stawka :"), this, 14);
     Label4 = label(QString(), this, 150, 14, 135, true);
-    Label2 = label(QStringLiteral("Minimalna stawka     :"), this, 16, 34, 140);
+    Label2 = caption(QStringLiteral("Minimalna stawka     :"), this, 34);
     Label5 = label(QString(), this, 150, 34, 135, true);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Stawka"), this);
@@ -47,9 +55,9 @@ TForm4::TForm4(Services &services, GameWindows &windows, QWidget *parent)
     Label6->setBuddy(Edit1);
     Label3 = label(QStringLiteral("tyś"), GroupBox1, 220, 50, 40);
 
-    Label7 = label(QStringLiteral("Gwarantowane :"), this, 16, 158, 130);
+    Label7 = caption(QStringLiteral("Gwarantowane :"), this, 158);
     Label8 = label(QStringLiteral("0"), this, 150, 158, 135, true);
-    Labefl8 = label(QStringLiteral("Do wygrania      :"), this, 16, 180, 130);
+    Labefl8 = caption(QStringLiteral("Do wygrania      :"), this, 180);
     Label10 = label(QStringLiteral("0"), this, 150, 180, 135, true);
     Label8->setAccessibleDescription(Label7->text());
     Label10->setAccessibleDescription(Labefl8->text());

@@ -2,6 +2,7 @@
 
 #include "game/windows/ScrollingText.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -55,6 +56,7 @@ private slots:
     void deletionShiftsTheNextQuestion();
     void emptyCategory();
     void focusFollowsTheNextAction();
+    void stakeCaptionsLineUp();
     void saveQuestion();
     void saveQuestionFailures();
 };
@@ -666,6 +668,33 @@ void TestRoad::focusFollowsTheNextAction()
     f.playQuestion(false);
     QCOMPARE(f.form1->phase(), GamePhase::NoGame);
     QCOMPARE(f.form1->focusWidget(), control<QPushButton>(f.form1, "FlatSpeedButton8"));
+}
+
+void TestRoad::stakeCaptionsLineUp()
+{
+    RoadFixture f;
+    // The colon is the last thing each caption draws: its right edge is the rightmost ink.
+    auto inkRight = [](QLabel *label) {
+        const QImage image = label->grab().toImage();
+        const QRgb ground = image.pixel(0, 0);
+        int right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = image.width() - 1; x > right; --x)
+                if (image.pixel(x, y) != ground)
+                    right = x;
+        return right < 0 ? -1 : label->x() + right * label->width() / image.width();
+    };
+    QLabel *const captions[] = {f.form4->Label1, f.form4->Label2, f.form4->Label7, f.form4->Labefl8};
+    const int column = inkRight(captions[0]);
+    QVERIFY(column > 0);
+    for (QLabel *caption : captions) {
+        QCOMPARE(inkRight(caption), column);
+        const QString words = caption->text().left(caption->text().lastIndexOf(QLatin1Char(':'))).trimmed();
+        QVERIFY2(caption->fontMetrics().horizontalAdvance(words + QStringLiteral(" :")) <= caption->width(),
+                 qPrintable(words));
+    }
+    QVERIFY(column < f.form4->Label4->x());
+    QCOMPARE(f.form4->Label2->text(), QStringLiteral("Minimalna stawka     :"));
 }
 
 void TestRoad::saveQuestion()

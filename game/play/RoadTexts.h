@@ -26,6 +26,12 @@ inline QString resignText() { return QStringLiteral("Czy napewno chcesz zrezygno
 inline QString resignCaption() { return QStringLiteral("INFORMACJA"); }
 inline QString noQuestionText() { return QStringLiteral("Nie ma aktywnego pytania"); }
 inline QString noQuestionCaption() { return QStringLiteral("Błąd"); }
+inline QString emptyCategoryText(const QString &category)
+{
+    return QStringLiteral("W kategorii \"%1\" skończyły się pytania. Każda odpowiedź będzie uznana za dobrą.")
+        .arg(category);
+}
+inline QString emptyCategoryCaption() { return QStringLiteral("INFORMACJA"); }
 inline QString categoryCaption() { return QStringLiteral("Kategoria :"); }
 inline QString categoryCaption(const QString &name) { return QStringLiteral("Kategoria : ") + name; }
 }

@@ -231,6 +231,7 @@ private:
     bool m_activated = false;
     bool m_closing = false;
     bool m_shownOnce = false;
+    bool m_drawHitEmptyCategory = false;
     DialogWatcher *m_dialogWatcher = nullptr;
     std::vector<CommandState> m_commands;
 };

@@ -186,6 +186,7 @@ void TForm1::showCorrectAnswer()
 void TForm1::losowanie()
 {
     try {
+        m_drawHitEmptyCategory = m_bank.questionCount(m_state.categoryIndex) == 0;
         if (!QuestionDraw::losowanie(m_state, m_bank, m_services.random, m_services.clock,
                                      currentSettings(m_windows).kasujpytania))
             return;
@@ -261,6 +262,14 @@ void TForm1::startAnswering(double pendingToWin)
     showAmounts();
     setPhase(GamePhase::Answering);
     pokaz();
+    // The board would show an empty question without a word; the player learns why, and that
+    // the empty question counts any answer as right.
+    if (m_drawHitEmptyCategory) {
+        m_drawHitEmptyCategory = false;
+        m_services.dialogs.message(this, Dialogs::Icon::Information, RoadTexts::emptyCategoryCaption(),
+                                   RoadTexts::emptyCategoryText(CategoryTable::displayName(m_state.categoryIndex)),
+                                   QMessageBox::Ok);
+    }
 }
 
 void TForm1::endOfGameReset()

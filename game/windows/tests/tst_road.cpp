@@ -622,6 +622,8 @@ void TestRoad::emptyCategory()
     f.form1->FlatSpeedButton5Click();
     const int emptied = f.state().categoryIndex;
     QCOMPARE(f.form1->bank().questionCount(emptied), 0);
+    // The draw that emptied the category found a question: nothing to tell.
+    QVERIFY(f.s.dialogs.shown.isEmpty());
     f.answer(true);
 
     // Change to the emptied category unless it was drawn again.
@@ -636,9 +638,17 @@ void TestRoad::emptyCategory()
         f.form2->FlatSpeedButton1Click();
     });
     f.queueStake(QStringLiteral("2"));
+    f.s.dialogs.shown.clear();
     f.form1->FlatSpeedButton5Click();
     QCOMPARE(f.state().categoryIndex, emptied);
     QCOMPARE(f.state().questionIndex, 0);
+    // The player is told, once the board is up, why the question is empty.
+    QCOMPARE(f.s.dialogs.shown.size(), 1);
+    QCOMPARE(f.s.dialogs.shown[0].caption, QStringLiteral("INFORMACJA"));
+    QCOMPARE(f.s.dialogs.shown[0].text, QStringLiteral("W kategorii \"%1\" skończyły się pytania. "
+                                                       "Każda odpowiedź będzie uznana za dobrą.")
+                                            .arg(CategoryTable::displayName(emptied)));
+    QCOMPARE(f.s.dialogs.shown[0].icon, Dialogs::Icon::Information);
     QVERIFY(control<QTextEdit>(f.form1, "FlatMemo1")->toPlainText().isEmpty());
     for (QPushButton *button : answerButtons(f.form1)) {
         QVERIFY(button->isEnabled());

@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(TForm1::title());
-    AppSetup::registerTahoma();
+    AppSetup::useTahoma();
     AppSetup::installPolishTranslation(app);
 
     RealDialogs dialogs;

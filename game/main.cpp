@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QToolTip>
 
 using namespace Game;
 
@@ -25,15 +24,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Marbelio"));
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/marbelio.png")));
-    AppSetup::registerTahoma();
+    AppSetup::useTahoma();
     AppSetup::installPolishTranslation(app);
     RealDialogs dialogs;
     if (!AppSetup::enterProductFolder(dialogs))
         return 1;
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
-    QToolTip::setFont(font);
 
     RealModalRunner modal;
     MediaSoundPlayer sound;

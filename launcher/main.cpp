@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marbelio"));
-    AppSetup::registerTahoma();
+    AppSetup::useTahoma();
     AppSetup::installPolishTranslation(app);
     RealDialogs dialogs;
     if (!AppSetup::enterProductFolder(dialogs))

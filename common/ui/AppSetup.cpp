@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QToolTip>
 #include <QTranslator>
 
 namespace AppSetup {
@@ -19,12 +20,19 @@ void registerTahoma()
     if (done)
         return;
     done = true;
-    const char *const candidates[] = {
-        "/usr/share/wine/fonts/tahoma.ttf",
-        "/usr/share/wine/fonts/tahomabd.ttf",
-    };
-    for (const char *path : candidates)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+    // Only the regular face: the bundled bold face's outlines are hardly bolder and wider than
+    // the regular's, so bold captions looked like another, lighter family. Without it the bold
+    // is drawn from the regular outlines, visibly bold and in the same face everywhere.
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+}
+
+void useTahoma()
+{
+    registerTahoma();
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    QToolTip::setFont(font);
 }
 
 void installPolishTranslation(QApplication &app)

@@ -20,7 +20,7 @@ struct AuxFixture
 {
     AuxFixture()
     {
-        AppSetup::registerTahoma();
+        AppSetup::useTahoma();
         previousDir = QDir::currentPath();
         QDir(dir.path()).mkpath(QStringLiteral("setting"));
         QDir::setCurrent(dir.path());

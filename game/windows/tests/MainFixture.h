@@ -30,7 +30,7 @@ public:
         : services{s.dialogs, s.modal, sound ? *sound : static_cast<SoundPlayer &>(s.sound), s.shell, s.clock,
                    s.random, registry ? *registry : static_cast<RegistryStore &>(s.registry)}
     {
-        AppSetup::registerTahoma();
+        AppSetup::useTahoma();
         m_previousDir = QDir::currentPath();
         QDir(dir.path()).mkpath(QStringLiteral("setting/bitmap"));
         ShowBank::make(dir.path(), questionsPerCategory);

@@ -32,7 +32,7 @@ class RoadFixture
 public:
     explicit RoadFixture(int questionsPerCategory = 12)
     {
-        AppSetup::registerTahoma();
+        AppSetup::useTahoma();
         m_previousDir = QDir::currentPath();
         ShowBank::make(dir.path(), questionsPerCategory);
         QDir::setCurrent(dir.path());

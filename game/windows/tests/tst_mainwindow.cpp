@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QPainter>
 #include <QListWidget>
 #include <QMenu>
 #include <QTextEdit>
@@ -114,6 +115,7 @@ private slots:
     void centrePicture_data();
     void centrePicture();
     void soundNeverStopsTheGame();
+    void oneFaceWithVisibleBold();
     void newGameAndAmounts();
 };
 
@@ -773,6 +775,48 @@ void TestMainWindow::soundNeverStopsTheGame()
         recorded.play(c.file);
         QCOMPARE(log, c.calls);
     }
+}
+
+void TestMainWindow::oneFaceWithVisibleBold()
+{
+    MainFixture f;
+    // How much ink a text leaves: bold must leave clearly more than regular at the board's sizes.
+    auto ink = [](QFont font, bool bold) {
+        font.setBold(bold);
+        QImage image(400, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(4, 30, QStringLiteral("Najlepsze wyniki : Żółć gęślą"));
+        painter.end();
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += 255 - qGray(image.pixel(x, y));
+        return sum;
+    };
+    for (const char *name : {"Label15", "Label14", "Label1", "odpowiedz1", "FlatSpeedButton5"}) {
+        QWidget *widget = control<QWidget>(f.form1, name);
+        QVERIFY2(widget->font().bold(), name);
+        QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("Tahoma"));
+        const double ratio = double(ink(widget->font(), true)) / double(ink(widget->font(), false));
+        QVERIFY2(ratio > 1.25, qPrintable(QStringLiteral("%1: bold/regular ink %2").arg(QLatin1String(name)).arg(ratio)));
+    }
+    // Every text of every window in the one face.
+    QStringList others;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (!qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractButton *>(widget)
+            && !qobject_cast<QTextEdit *>(widget) && !qobject_cast<QGroupBox *>(widget))
+            continue;
+        if (QFontInfo(widget->font()).family() != QStringLiteral("Tahoma")) {
+            QString path;
+            for (QWidget *w = widget; w; w = w->parentWidget())
+                path += QLatin1String(w->metaObject()->className()) + QLatin1Char(':') + w->objectName() + QLatin1Char('/');
+            others << path;
+        }
+    }
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
 }
 
 void TestMainWindow::newGameAndAmounts()

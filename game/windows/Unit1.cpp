@@ -154,34 +154,43 @@ void TForm1::setPhase(GamePhase phase)
         FlatSpeedButton5->setFocus();
     else if (phase == GamePhase::Answering)
         FlatMemo1->setFocus();
+    if (phase == GamePhase::Answering)
+        setAnswerCaptions(m_state.answers);
+    else if (phase != GamePhase::Drawing)
+        setAnswerCaptions({});
+}
+
+void TForm1::setAnswerCaptions(const std::array<QString, 4> &texts)
+{
+    const auto buttons = answerButtons();
+    m_answerCaptions = texts;
+    // The four share one type size, the largest at which all of them fit: a long answer alone
+    // must not stand out in smaller type. What still does not fit at the smallest ends in an
+    // ellipsis and shows in full in the hint.
+    QFont font = tahoma(13, true);
+    for (int size = 13; size >= 10; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        bool allFit = true;
+        for (int i = 0; i < 4 && allFit; ++i)
+            allFit = metrics.horizontalAdvance(texts[i]) <= answerRoom(buttons[i]);
+        if (allFit)
+            break;
+    }
+    const QFontMetrics metrics(font);
     for (int i = 0; i < 4; ++i) {
-        if (phase == GamePhase::Answering)
-            setAnswerCaption(i, m_state.answers[i]);
-        else if (phase != GamePhase::Drawing)
-            setAnswerCaption(i, QString());
+        QPushButton *button = buttons[i];
+        const QString shown = metrics.elidedText(texts[i], Qt::ElideRight, answerRoom(button));
+        button->setFont(font);
+        button->setText(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        // Empty, the button still says which answer it is.
+        button->setAccessibleName(texts[i].isEmpty() ? button->accessibleDescription() : texts[i]);
     }
 }
 
-void TForm1::setAnswerCaption(int index, const QString &text)
+int TForm1::answerRoom(const QPushButton *button)
 {
-    QPushButton *button = answerButtons().at(index);
-    m_answerCaptions[index] = text;
-    // A long answer takes a smaller type first; what still does not fit ends in an ellipsis
-    // and shows in full in the hint.
-    const int room = button->width() - 12;
-    QFont font = tahoma(13, true);
-    QString shown = text;
-    for (int size = 13; size >= 10; --size) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(text) <= room)
-            break;
-        if (size == 10)
-            shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, room);
-    }
-    button->setFont(font);
-    button->setText(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    // Empty, the button still says which answer it is.
-    button->setAccessibleName(text.isEmpty() ? button->accessibleDescription() : text);
+    return button->width() - 12;
 }
 
 void TForm1::ukryj()

@@ -57,7 +57,8 @@ public:
     // Question box and telephone memo from the state; answer captions follow setPhase.
     void showQuestion();
     // The caption of answer button i (0..3) shown in full where it does not fit.
-    void setAnswerCaption(int index, const QString &text);
+    void setAnswerCaptions(const std::array<QString, 4> &texts);
+    static int answerRoom(const QPushButton *button);
 
     // Operations the road dialogs call; no dialog touches this window's controls.
     // The categories' display names, in the order of the draw.

@@ -201,8 +201,7 @@ void TForm1::buildBands()
         (*answer.button)->setFont(tahoma(13, true));
         (*answer.button)->setAccessibleDescription(QStringLiteral("Odpowiedź ") + QLatin1Char(answer.text[0]));
     }
-    for (int i = 0; i < 4; ++i)
-        setAnswerCaption(i, QString());
+    setAnswerCaptions({});
 
     Panel2 = new QFrame(Panel1);
     Panel2->setObjectName(QStringLiteral("Panel2"));

@@ -196,8 +196,7 @@ void TForm1::losowanie()
         m_state.questionText.truncate(longestLine);
         m_state.phoneAnswer.truncate(longestLine);
         showQuestion();
-        for (int i = 0; i < 4; ++i)
-            setAnswerCaption(i, m_state.answers[i]);
+        setAnswerCaptions(m_state.answers);
     } catch (...) {
         // The draw ends silently; what it already set stays.
     }

@@ -106,6 +106,8 @@ private slots:
     void hoverHints_data();
     void hoverHints();
     void longAndAmpersandAnswers();
+    void answersShareOneTypeSize_data();
+    void answersShareOneTypeSize();
     void accessibleNames();
     void linkLabel();
     void keys_data();
@@ -519,6 +521,40 @@ void TestMainWindow::longAndAmpersandAnswers()
     QCOMPARE(control<QPushButton>(w, "odpowiedz2")->text(), QStringLiteral("Simon && Garfunkel"));
     QCoreApplication::sendEvent(control<QPushButton>(w, "odpowiedz2"), &enter);
     QCOMPARE(control<QPushButton>(w, "odpowiedz2")->toolTip(), QStringLiteral("Simon & Garfunkel"));
+}
+
+void TestMainWindow::answersShareOneTypeSize_data()
+{
+    QTest::addColumn<QString>("answerB");
+    QTest::newRow("all short") << QStringLiteral("Wisła");
+    QTest::newRow("one a little long") << QStringLiteral("Konstanty Ildefons Gałczyński, poeta");
+    QTest::newRow("one a little longer") << QStringLiteral("Konstanty Ildefons Gałczyński, poeta z Wilna");
+    QTest::newRow("one far too long")
+        << QStringLiteral("Konstanty Ildefons Gałczyński, autor „Zaczarowanej dorożki” i wielu innych wierszy");
+}
+
+void TestMainWindow::answersShareOneTypeSize()
+{
+    QFETCH(QString, answerB);
+    MainFixture f;
+    TForm1 *w = f.form1;
+    w->state().answers = {QStringLiteral("Odra"), answerB, QStringLiteral("Warta"), QStringLiteral("Bug")};
+    w->setPhase(GamePhase::Answering);
+    const auto buttons = answerButtons(w);
+    const int size = buttons[0]->font().pixelSize();
+    for (QPushButton *button : buttons) {
+        QCOMPARE(button->font().pixelSize(), size);
+        QVERIFY(button->font().bold());
+        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 12);
+    }
+    // The largest size at which all four fit: one size up, one of them would not.
+    if (size < 13) {
+        QFont larger = buttons[1]->font();
+        larger.setPixelSize(size + 1);
+        QVERIFY(QFontMetrics(larger).horizontalAdvance(answerB) > buttons[1]->width() - 12);
+    }
+    QCOMPARE(buttons[1]->text() == answerB, QFontMetrics(buttons[1]->font()).horizontalAdvance(answerB)
+                                                <= buttons[1]->width() - 12);
 }
 
 void TestMainWindow::accessibleNames()

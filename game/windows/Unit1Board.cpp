@@ -80,6 +80,8 @@ QTextEdit *makeMemo(QWidget *parent, const char *name, const QString &hint, cons
     memo->setContextMenuPolicy(Qt::NoContextMenu);
     memo->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
     memo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    // The question takes the focus while it is answered; a blinking caret there would invite typing.
+    memo->setCursorWidth(0);
     return memo;
 }
 

@@ -672,6 +672,7 @@ void TestRoad::focusFollowsTheNextAction()
     f.form1->FlatSpeedButton5Click();
     QCOMPARE(f.form1->phase(), GamePhase::Answering);
     QCOMPARE(f.form1->focusWidget(), control<QTextEdit>(f.form1, "FlatMemo1"));
+    QCOMPARE(control<QTextEdit>(f.form1, "FlatMemo1")->cursorWidth(), 0);
 
     f.answer(true);
     QCOMPARE(f.form1->focusWidget(), draw);

@@ -7,6 +7,7 @@
 #include "common/ui/Dialogs.h"
 #include "common/ui/ModalRunner.h"
 #include "editor/BrowseWindow.h"
+#include "editor/BusyCursor.h"
 #include "editor/CategoryChoiceDialog.h"
 #include "editor/ImportModeDialog.h"
 #include "editor/ImportReportDialog.h"
@@ -17,10 +18,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <numeric>
 
 namespace Editor {
@@ -29,15 +31,6 @@ namespace {
 
 const QString kCsvFilter = QStringLiteral("Pliki CSV (*.csv);;Wszystkie pliki (*)");
 
-class BusyCursor
-{
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
-
 // "plik.csv" from a category's name: no Polish letters or blanks, which some mail programs and
 // older spreadsheets trip over.
 QString csvFileName(int category)
@@ -45,6 +38,13 @@ QString csvFileName(int category)
     if (category < 0)
         return QStringLiteral("pytania.csv");
     return CategoryTable::stem(category) + QStringLiteral(".csv");
+}
+
+// Documents when the user has that folder, else home; never a folder the dialog cannot show.
+QString startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 } // namespace
@@ -56,7 +56,7 @@ AuthorActions::AuthorActions(TForm1 *form, Dialogs &dialogs, QString rootDir)
     , m_rootDir(std::move(rootDir))
     , m_realModal(std::make_unique<RealModalRunner>())
     , m_modal(m_realModal.get())
-    , m_csvFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+    , m_csvFolder(startFolder())
 {
     setObjectName(QStringLiteral("AuthorActions"));
     QMenu *menu = form->Plik1;
@@ -101,6 +101,14 @@ void AuthorActions::browse()
     if (!m_browse) {
         m_browse = new BrowseWindow(m_dialogs, m_rootDir, m_form);
         m_browse->setLockTimeout(m_lockTimeoutMs);
+        // Centred over the editor's window, as that one is on the screen, and kept on it.
+        QRect frame = m_browse->frameGeometry();
+        frame.moveCenter(m_form->frameGeometry().center());
+        if (const QScreen *screen = m_form->screen()) {
+            const QRect available = screen->availableGeometry();
+            frame.moveTopLeft({std::max(frame.left(), available.left()), std::max(frame.top(), available.top())});
+        }
+        m_browse->move(frame.topLeft());
     }
     if (!m_browse->isVisible()) {
         // Opens on the category chosen in the editor's window, as the files hold it now.

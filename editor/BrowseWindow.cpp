@@ -4,6 +4,7 @@
 #include "common/bankops/QuestionTableModel.h"
 #include "common/ui/AppSetup.h"
 #include "common/ui/Dialogs.h"
+#include "editor/BusyCursor.h"
 #include "editor/QuestionTableView.h"
 #include "editor/RightAnswerDelegate.h"
 #include "editor/Unit1.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -36,16 +36,6 @@ QString quotedName(int category)
 {
     return QStringLiteral("„%1”").arg(CategoryTable::displayName(category));
 }
-
-// A wait for the bank lock shows as a busy pointer, not as a frozen window.
-class BusyCursor
-{
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 } // namespace
 
@@ -76,6 +66,7 @@ BrowseWindow::BrowseWindow(Dialogs &dialogs, QString rootDir, QWidget *parent)
     m_reloadButton = new QPushButton(QStringLiteral("&Wczytaj ponownie"), client);
     m_reloadButton->setObjectName(QStringLiteral("reloadButton"));
     m_reloadButton->setToolTip(QStringLiteral("Wczytuje kategorię z banku jeszcze raz"));
+    m_reloadButton->setMinimumWidth(120);
 
     m_searchEdit = new QLineEdit(client);
     m_searchEdit->setObjectName(QStringLiteral("searchEdit"));
@@ -173,8 +164,6 @@ BrowseWindow::BrowseWindow(Dialogs &dialogs, QString rootDir, QWidget *parent)
     layout->addLayout(bottom);
 
     statusBar()->setSizeGripEnabled(true);
-    statusBar()->showMessage(QStringLiteral("Kliknij dwukrotnie komórkę, aby ją poprawić; dobrą odpowiedź "
-                                            "wybierz z listy czterech. Zmiany trafią do banku po „Zapisz”."));
 
     auto *saveAction = new QAction(this);
     saveAction->setShortcut(QKeySequence::Save);
@@ -268,6 +257,8 @@ bool BrowseWindow::load(int category, bool keepPosition)
     }
     QSignalBlocker blocker(m_categoryBox);
     m_categoryBox->setCurrentIndex(category);
+    statusBar()->showMessage(QStringLiteral("Kliknij dwukrotnie komórkę, aby ją poprawić; dobrą odpowiedź "
+                                            "wybierz z listy czterech. Zmiany trafią do banku po „Zapisz”."));
     updateState();
     return true;
 }
@@ -468,6 +459,7 @@ void BrowseWindow::listHits()
             item->setData(0, RowRole, qlonglong(h.row));
             item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
             item->setToolTip(2, h.question);
+            item->setSizeHint(0, QSize(0, m_table->verticalHeader()->defaultSectionSize()));
             items.append(item);
         }
     }

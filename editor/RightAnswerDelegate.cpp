@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QTimer>
 
 namespace Editor {
 
@@ -18,8 +19,10 @@ QWidget *RightAnswerDelegate::createEditor(QWidget *parent, const QStyleOptionVi
         const QString text = model->index(index.row(), QuestionTableModel::AnswerA + answer).data().toString();
         box->addItem(QStringLiteral("%1: %2").arg(QuestionFields::letter(answer)).arg(text));
     }
-    // The list is as wide as the answers need, not as the narrow column.
+    // The list is as wide as the answers need, not as the narrow column, and opens at once: the
+    // cell itself has room for a letter only.
     box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);
+    QTimer::singleShot(0, box, &QComboBox::showPopup);
     // One choice is one edit: it reaches the model at once, as a click in a list is expected to.
     // (createEditor is const, the signals are not.)
     auto *self = const_cast<RightAnswerDelegate *>(this);

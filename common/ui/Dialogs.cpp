@@ -1,5 +1,6 @@
 #include "common/ui/Dialogs.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 
 QMessageBox::StandardButton RealDialogs::message(QWidget *parent, Icon icon, const QString &caption,
@@ -9,6 +10,9 @@ QMessageBox::StandardButton RealDialogs::message(QWidget *parent, Icon icon, con
                                              QMessageBox::Critical, QMessageBox::Question};
     QMessageBox box(icons[static_cast<int>(icon)], caption, text, buttons, parent);
     box.setAccessibleName(caption);
+    // Qt's Polish translation says "Zachowaj"; the product's own save buttons say "Zapisz".
+    if (QAbstractButton *save = box.button(QMessageBox::Save))
+        save->setText(QStringLiteral("Zapisz"));
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -425,11 +425,21 @@ void BrowseWindow::dropRemovedHits(int first, int last)
 {
     if (category() < 0 || m_hits[category()].isEmpty())
         return;
+    const auto removed = [first, last](qsizetype row) { return row >= first && row <= last; };
+    const int count = last - first + 1;
     QList<Hit> &hits = m_hits[category()];
-    hits.removeIf([first, last](const Hit &h) { return h.row >= first && h.row <= last; });
+    hits.removeIf([&removed](const Hit &h) { return removed(h.row); });
     for (Hit &h : hits) {
         if (h.row > last)
-            h.row -= last - first + 1;
+            h.row -= count;
+    }
+    // The result the author is on moves with its question, so the list keeps it current.
+    if (QTreeWidgetItem *current = m_hitList->currentItem(); current && current->data(0, CategoryRole) == category()) {
+        const qlonglong row = current->data(0, RowRole).toLongLong();
+        if (removed(row))
+            m_hitList->setCurrentItem(nullptr);
+        else if (row > last)
+            current->setData(0, RowRole, row - count);
     }
     listHits();
 }

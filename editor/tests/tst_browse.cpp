@@ -369,10 +369,13 @@ void TestBrowse::searchCoversEveryCategoryAndTheShownChanges()
     QCOMPARE(hits->topLevelItemCount(), CategoryTable::count + 1);
     QCOMPARE(hits->topLevelItem(kSport)->text(1), QStringLiteral("1"));
     auto *table = control<QuestionTableView>(window, "table");
+    hits->setCurrentItem(hits->topLevelItem(kSport + 1));
     table->selectRow(0);
     control<QPushButton>(window, "deleteButton")->click();
     QCOMPARE(hits->topLevelItemCount(), CategoryTable::count);
     QCOMPARE(hits->topLevelItem(kSport)->text(1), QStringLiteral("1"));
+    // The result the author was on stays current, renumbered with its question.
+    QCOMPARE(hits->currentItem(), hits->topLevelItem(kSport));
     emit hits->itemActivated(hits->topLevelItem(kSport), 0);
     QCOMPARE(table->currentIndex().row(), 0);
     QCOMPARE(table->currentIndex().data().toString(), AuthorBank::question(kSport, 1));

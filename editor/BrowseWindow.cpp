@@ -384,9 +384,11 @@ void BrowseWindow::search()
         BusyCursor busy;
         found = BankOps::searchBank(m_rootDir, m_searchText, m_lockTimeoutMs);
     }
-    if (!found.error.isEmpty() && found.hits.isEmpty()) {
+    // A category that cannot be read leaves the others' results worth showing, but not silently.
+    if (!found.error.isEmpty()) {
         m_dialogs.message(this, Dialogs::Icon::Warning, TForm1::title(),
-                          QStringLiteral("Nie udało się przeszukać banku pytań.\n\n%1").arg(found.error), QMessageBox::Ok);
+                          QStringLiteral("Nie udało się przeszukać całego banku pytań.\n\n%1").arg(found.error),
+                          QMessageBox::Ok);
     }
     // The shown category is searched as the author has changed it; the others as the bank holds them.
     std::array<bool, CategoryTable::count> hit{};

@@ -1,6 +1,7 @@
 // Measures what the browse window does with one category of 100,000 questions: loading it into
-// the table model and showing its first screen, searching it, saving it after one change, and
-// the model's memory beside the files' size. Prints figures; run it by hand.
+// the table model and showing its first screen, the editor's browse window itself opening it and
+// painting, searching it, saving it after one change, and the model's memory beside the files'
+// size. Prints figures; run it by hand (without a display it paints offscreen).
 #include "bench/ResidentMemory.h"
 #include "common/bank/BankFiles.h"
 #include "common/bankops/BankOps.h"
@@ -8,8 +9,10 @@
 #include "common/bank/CategoryTable.h"
 #include "common/bank/Cp1250.h"
 #include "common/bankops/QuestionTableModel.h"
+#include "common/ui/testing/FakeDialogs.h"
+#include "editor/BrowseWindow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -45,7 +48,10 @@ double ms(const QElapsedTimer &timer)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("setting"));
     qint64 fileBytes = 0;
@@ -109,6 +115,23 @@ int main(int argc, char *argv[])
     const double open = ms(timer);
     const qint64 residentAfter = residentBytes();
 
+    // The editor's window as the author opens it: shown on another category, then switched to the
+    // large one, until its first screen is painted.
+    FakeDialogs dialogs;
+    Editor::BrowseWindow window(dialogs, dir.path());
+    window.setLockTimeout(0);
+    window.show();
+    window.openCategory(0);
+    QApplication::processEvents();
+    timer.restart();
+    window.openCategory(kCategory);
+    window.grab();
+    const double windowOpen = ms(timer);
+    if (window.model()->rowCount() != kQuestions || !dialogs.shown.isEmpty()) {
+        std::fprintf(stderr, "the browse window did not open the category: %s\n", qPrintable(dialogs.texts().join(u' ')));
+        return 1;
+    }
+
     timer.restart();
     const QList<BankOps::Hit> asciiHits = BankOps::search(model.questions(), QStringLiteral("Pytanie 0/4242:"));
     const double searchAscii = ms(timer);
@@ -133,7 +156,8 @@ int main(int argc, char *argv[])
     std::printf("%-52s %10.1f ms\n", "load the category (under the lock), first time", load);
     std::printf("%-52s %10.1f ms\n", "load the category again, best of five", reload);
     std::printf("%-52s %10.1f ms\n", "into the model, first screen of 40 rows shown", open);
-    std::printf("%-52s %10.1f ms  (goal < 1000)\n", "browse window opens: both together", load + open);
+    std::printf("%-52s %10.1f ms\n", "load and model together", load + open);
+    std::printf("%-52s %10.1f ms  (goal < 1000)\n", "browse window opens the category and paints it", windowOpen);
     std::printf("%-52s %10.1f ms  (%lld hits)\n", "search, plain letters", searchAscii, qlonglong(asciiHits.size()));
     std::printf("%-52s %10.1f ms  (%lld hits)\n", "search, Polish letters, other case", searchPolish, qlonglong(polishHits.size()));
     std::printf("%-52s %10.3f ms\n", "fix one question, delete one", edit);

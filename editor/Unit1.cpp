@@ -5,6 +5,7 @@
 #include "common/bank/LineList.h"
 #include "common/ui/AppSetup.h"
 #include "common/ui/Dialogs.h"
+#include "editor/AuthorActions.h"
 #include "editor/FlatComboBox.h"
 
 #include <QComboBox>
@@ -133,6 +134,8 @@ TForm1::TForm1(Dialogs &dialogs, QString rootDir, QWidget *parent)
     Informacje1->setObjectName(QStringLiteral("Informacje1"));
     Oprogramie1 = Informacje1->addAction(QStringLiteral("O programie"), this, &TForm1::Oprogramie1Click);
     Oprogramie1->setObjectName(QStringLiteral("Oprogramie1"));
+    // Browsing, CSV and played questions: added to "Plik" beside the window's own items.
+    new AuthorActions(this, dialogs, m_rootDir);
 
     // Menus open in windows of their own, which do not take the window's font by themselves.
     Plik1->setFont(font());

@@ -1,5 +1,6 @@
 #include "common/ui/Dialogs.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 
 QMessageBox::StandardButton RealDialogs::message(QWidget *parent, Icon icon, const QString &caption,
@@ -9,6 +10,9 @@ QMessageBox::StandardButton RealDialogs::message(QWidget *parent, Icon icon, con
                                              QMessageBox::Critical, QMessageBox::Question};
     QMessageBox box(icons[static_cast<int>(icon)], caption, text, buttons, parent);
     box.setAccessibleName(caption);
+    // Qt's Polish translation says "Zachowaj"; the product's own save buttons say "Zapisz".
+    if (QAbstractButton *save = box.button(QMessageBox::Save))
+        save->setText(QStringLiteral("Zapisz"));
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -18,11 +22,18 @@ static QFileDialog::Options dialogOptions(const Dialogs::FileRequest &)
     return QFileDialog::DontUseNativeDialog;
 }
 
+// Qt's own dialog opens too narrow for its size, type and date columns.
+static void giveRoom(QFileDialog &dialog)
+{
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 460)));
+}
+
 QStringList RealDialogs::openFiles(QWidget *parent, const FileRequest &request)
 {
     QFileDialog dialog(parent, request.caption, request.directory, request.filter);
     dialog.setOptions(dialogOptions(request));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    giveRoom(dialog);
     dialog.setFileMode(request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     if (request.showHidden)
         dialog.setFilter(dialog.filter() | QDir::Hidden);
@@ -38,6 +49,9 @@ QString RealDialogs::saveFile(QWidget *parent, const FileRequest &request)
     QFileDialog dialog(parent, request.caption, request.directory, request.filter);
     dialog.setOptions(dialogOptions(request));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // As on the message box: Qt's Polish "Zachowaj", the product's "Zapisz".
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Zapisz"));
+    giveRoom(dialog);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!request.selectedFilter.isEmpty())
         dialog.selectNameFilter(request.selectedFilter);

@@ -224,7 +224,9 @@ void TestEditor::windowLayout()
     QStringList items;
     for (QAction *a : f.Plik1->actions())
         items.append(a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(items, QStringList({"Dodaj do bazy pytań", "Czyść", "-", "Zamknij"}));
+    QCOMPARE(items, QStringList({"Dodaj do bazy pytań", "Czyść", "-", "Przeglądaj i poprawiaj pytania...",
+                                 "Eksportuj do pliku CSV...", "Importuj z pliku CSV...", "Przywróć zagrane pytania...",
+                                 "-", "Zamknij"}));
     QCOMPARE(f.Informacje1->actions().size(), 1);
     QCOMPARE(f.Oprogramie1->text(), QStringLiteral("O programie"));
 }

@@ -3,6 +3,7 @@
 #include "tools/bank/BankCheck.h"
 #include "common/bankops/BankOps.h"
 #include "common/bankops/BankSession.h"
+#include "common/bankops/Counted.h"
 #include "common/bankops/CsvTransfer.h"
 #include "common/bankops/Duplicates.h"
 #include "common/bankops/PlayedStore.h"
@@ -21,17 +22,7 @@ namespace {
 const QString kName = QStringLiteral("marbelio-bank");
 
 // Polish needs three forms: 1 pytanie, 2 pytania, 5 pytań.
-QString counted(qsizetype n, const char *one, const char *few, const char *many)
-{
-    const qsizetype tens = n % 100;
-    const char *form = n == 1 ? one : (n % 10 >= 2 && n % 10 <= 4 && (tens < 12 || tens > 14)) ? few : many;
-    return QString::number(n) + u' ' + QString::fromUtf8(form);
-}
-
-QString questionsCounted(qsizetype n)
-{
-    return counted(n, "pytanie", "pytania", "pytań");
-}
+using Counted::counted;
 
 QString quoted(const QString &text)
 {
@@ -125,7 +116,7 @@ int check(const QString &folder, QTextStream &out)
     if (report.problems.isEmpty()) {
         out << kName << " check: " << counted(report.files, "plik", "pliki", "plików") << ", "
             << counted(CategoryTable::count, "kategoria", "kategorie", "kategorii") << ", "
-            << questionsCounted(report.questions) << ", bez problemów\n";
+            << Counted::questions(report.questions) << ", bez problemów\n";
     } else {
         out << kName << " check: " << counted(report.problems.size(), "problem", "problemy", "problemów")
             << " w " << counted(report.files, "pliku", "plikach", "plikach") << '\n';
@@ -236,7 +227,7 @@ int exportCsv(const Call &call, QTextStream &out, QTextStream &err)
         err << kName << ": " << result.error << '\n';
         return 1;
     }
-    out << kName << " export: zapisano " << questionsCounted(result.questions) << " w "
+    out << kName << " export: zapisano " << Counted::questions(result.questions) << " w "
         << QDir::toNativeSeparators(file) << '\n';
     return 0;
 }
@@ -261,14 +252,14 @@ int importCsv(const Call &call, QTextStream &out, QTextStream &err)
     }
     for (int c = 0; c < CategoryTable::count; ++c) {
         if (result.rows[c] > 0)
-            out << CategoryTable::displayName(c) << ": " << questionsCounted(result.rows[c]) << '\n';
+            out << CategoryTable::displayName(c) << ": " << Counted::questions(result.rows[c]) << '\n';
     }
     const int named = int(std::count_if(result.rows.cbegin(), result.rows.cend(), [](int n) { return n > 0; }));
     if (call.replace) {
         out << kName << " import: " << counted(named, "kategoria ma", "kategorie mają", "kategorii ma") << " teraz tylko "
-            << questionsCounted(result.total) << " z pliku\n";
+            << Counted::questions(result.total) << " z pliku\n";
     } else {
-        out << kName << " import: dodano " << questionsCounted(result.total) << '\n';
+        out << kName << " import: dodano " << Counted::questions(result.total) << '\n';
     }
     return 0;
 }
@@ -281,7 +272,7 @@ int restore(const Call &call, QTextStream &out, QTextStream &err)
         err << kName << ": " << result.error << '\n';
         return 1;
     }
-    out << kName << " restore: przywrócono " << questionsCounted(result.restored);
+    out << kName << " restore: przywrócono " << Counted::questions(result.restored);
     if (result.skipped > 0)
         out << " (" << counted(result.skipped, "pominięte", "pominięte", "pominiętych") << ": już są w banku)";
     out << '\n';

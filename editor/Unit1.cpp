@@ -95,6 +95,17 @@ TForm1::TForm1(Dialogs &dialogs, QString rootDir, QWidget *parent)
     poprawna->setCurrentIndex(0);
     poprawna->setGeometry(kFieldX, 318, 160, kRowHeight);
 
+    // In the free room beside the correct-answer box, so that it covers no control.
+    addedLabel = new QLabel(client);
+    addedLabel->setObjectName(QStringLiteral("addedLabel"));
+    addedLabel->setGeometry(kFieldX + 160 + 16, 318, kFieldWidth - 160 - 16, kRowHeight);
+    addedLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    addedLabel->setStyleSheet(QStringLiteral("QLabel#addedLabel { color: rgb(20, 107, 62);"
+                                             " background-color: rgb(192, 220, 192);"
+                                             " border: 1px solid rgb(20, 107, 62); border-radius: 3px;"
+                                             " padding: 0 6px; }"));
+    addedLabel->hide();
+
     addLabel(client, QStringLiteral("Kategoria :"), FlatComboBox1, 14);
     addLabel(client, QStringLiteral("Pytanie :"), FlatMemo1, 46);
     addLabel(client, QStringLiteral("Odpowiedź 1 : "), odpowiedz1, 176);
@@ -231,6 +242,8 @@ void TForm1::dopisz()
     question.phoneAnswer = gracz->text();
     question.correct = qMax(0, poprawna->currentIndex());
 
+    // A note about an earlier question must not stand beside a refusal of this one.
+    addedLabel->hide();
     // The append may wait for a game that is writing the bank back at its exit.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QuestionAppend::Result result = QuestionAppend::append(m_rootDir, question, m_lockTimeoutMs);
@@ -238,6 +251,13 @@ void TForm1::dopisz()
     switch (result.status) {
     case QuestionAppend::Status::Added:
         czysc();
+        addedLabel->setText(QStringLiteral("Dodano pytanie do kategorii „%1”. Pytań w tej kategorii: %2.")
+                                .arg(question.category)
+                                .arg(result.questionCount));
+        // As wide as its text: a box across the whole row would pass for one more field.
+        addedLabel->resize(qMin(addedLabel->sizeHint().width(), kFieldX + kFieldWidth - addedLabel->x()),
+                           kRowHeight);
+        addedLabel->show();
         return;
     case QuestionAppend::Status::EmptyField:
         m_dialogs.message(this, Dialogs::Icon::Information, QStringLiteral("Informacja"),
@@ -281,15 +301,23 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FlatMemo1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_dialogs.message(this, Dialogs::Icon::Information, QStringLiteral("Info"),
-                              QStringLiteral("W żadnym wypadku nie używaj klawisza enter i nie przechodź do "
-                                             "nowej lini , OKEJ"),
-                              QMessageBox::Ok);
-            // The key still reaches the memo; the break becomes a blank when the line is written.
-        }
+        // The key still reaches the memo; the break becomes a blank when the line is written.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            warnAboutEnter();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::warnAboutEnter()
+{
+    m_dialogs.message(this, Dialogs::Icon::Information, QStringLiteral("Info"),
+                      QStringLiteral("W żadnym wypadku nie używaj klawisza enter i nie przechodź do "
+                                     "nowej lini , OKEJ"),
+                      QMessageBox::Ok);
+    // Without a window manager to hand it back, the window stays inactive once the box is gone:
+    // the memo would keep drawing its cursor while Tab moved the typing elsewhere unannounced.
+    activateWindow();
+    FlatMemo1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 } // namespace Editor

@@ -43,6 +43,8 @@ public:
     QPushButton *FlatSpeedButton1;
     QPushButton *FlatSpeedButton2;
     QPushButton *FlatSpeedButton3;
+    // Tells the author that the last question went in; hidden until one has.
+    QLabel *addedLabel;
     QMenu *Plik1;
     QMenu *Informacje1;
     QAction *Dodajdobazypyta1;
@@ -67,6 +69,7 @@ protected:
 private:
     QLabel *addLabel(QWidget *parent, const QString &text, QWidget *buddy, int y);
     QString memoText() const;
+    void warnAboutEnter();
 
     Dialogs &m_dialogs;
     QString m_rootDir;

@@ -100,10 +100,9 @@ TForm1::TForm1(Dialogs &dialogs, QString rootDir, QWidget *parent)
     addedLabel->setObjectName(QStringLiteral("addedLabel"));
     addedLabel->setGeometry(kFieldX + 160 + 16, 318, kFieldWidth - 160 - 16, kRowHeight);
     addedLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    addedLabel->setStyleSheet(QStringLiteral("QLabel#addedLabel { color: rgb(20, 107, 62);"
-                                             " background-color: rgb(192, 220, 192);"
-                                             " border: 1px solid rgb(20, 107, 62); border-radius: 3px;"
-                                             " padding: 0 6px; }"));
+    addedLabel->setStyleSheet(QStringLiteral("QLabel#addedLabel { color: #146b3e; background-color: %1;"
+                                             " border: 1px solid #146b3e; border-radius: 3px; padding: 0 6px; }")
+                                  .arg(Colors::moneyGreen().name()));
     addedLabel->hide();
 
     addLabel(client, QStringLiteral("Kategoria :"), FlatComboBox1, 14);

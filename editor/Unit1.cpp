@@ -259,24 +259,24 @@ void TForm1::dopisz()
         addedLabel->show();
         return;
     case QuestionAppend::Status::EmptyField:
-        m_dialogs.message(this, Dialogs::Icon::Information, QStringLiteral("Informacja"),
-                          QStringLiteral("Wypełnij wszystkie pola"), QMessageBox::Ok);
+        message(Dialogs::Icon::Information, QStringLiteral("Informacja"),
+                QStringLiteral("Wypełnij wszystkie pola"), QMessageBox::Ok);
         return;
     case QuestionAppend::Status::UnstorableField:
-        m_dialogs.message(this, Dialogs::Icon::Warning, title(),
-                          QStringLiteral("Pole „%1” zawiera znaki, których nie można zapisać w bazie pytań:\n%2\n\n"
-                                         "Zmień je i dodaj pytanie jeszcze raz.")
-                              .arg(fieldLabel(result.field), result.characters),
-                          QMessageBox::Ok);
+        message(Dialogs::Icon::Warning, title(),
+                QStringLiteral("Pole „%1” zawiera znaki, których nie można zapisać w bazie pytań:\n%2\n\n"
+                               "Zmień je i dodaj pytanie jeszcze raz.")
+                    .arg(fieldLabel(result.field), result.characters),
+                QMessageBox::Ok);
         return;
     case QuestionAppend::Status::BankBusy:
-        m_dialogs.message(this, Dialogs::Icon::Error, title(),
-                          QStringLiteral("Baza pytań jest właśnie zapisywana przez inny program.\n"
-                                         "Spróbuj dodać pytanie za chwilę."),
-                          QMessageBox::Ok);
+        message(Dialogs::Icon::Error, title(),
+                QStringLiteral("Baza pytań jest właśnie zapisywana przez inny program.\n"
+                               "Spróbuj dodać pytanie za chwilę."),
+                QMessageBox::Ok);
         return;
     case QuestionAppend::Status::FileError:
-        m_dialogs.message(this, Dialogs::Icon::Error, title(), result.error, QMessageBox::Ok);
+        message(Dialogs::Icon::Error, title(), result.error, QMessageBox::Ok);
         return;
     }
 }
@@ -293,7 +293,7 @@ void TForm1::czysc()
 
 void TForm1::Oprogramie1Click()
 {
-    m_dialogs.message(this, Dialogs::Icon::Information, QStringLiteral("Informacje"), aboutText(), QMessageBox::Ok);
+    message(Dialogs::Icon::Information, QStringLiteral("Informacje"), aboutText(), QMessageBox::Ok);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -309,14 +309,20 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::warnAboutEnter()
 {
-    m_dialogs.message(this, Dialogs::Icon::Information, QStringLiteral("Info"),
-                      QStringLiteral("W żadnym wypadku nie używaj klawisza enter i nie przechodź do "
-                                     "nowej lini , OKEJ"),
-                      QMessageBox::Ok);
+    message(Dialogs::Icon::Information, QStringLiteral("Info"),
+            QStringLiteral("W żadnym wypadku nie używaj klawisza enter i nie przechodź do nowej lini , OKEJ"),
+            QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton TForm1::message(Dialogs::Icon icon, const QString &caption, const QString &text,
+                                            QMessageBox::StandardButtons buttons)
+{
+    const QMessageBox::StandardButton pressed = m_dialogs.message(this, icon, caption, text, buttons);
     // Without a window manager to hand it back, the window stays inactive once the box is gone:
-    // the memo would keep drawing its cursor while Tab moved the typing elsewhere unannounced.
+    // the field that had the focus keeps drawing its cursor, or none draws one, while Tab moves
+    // the typing on unannounced.
     activateWindow();
-    FlatMemo1->setFocus(Qt::ActiveWindowFocusReason);
+    return pressed;
 }
 
 } // namespace Editor

@@ -90,7 +90,8 @@ private slots:
     void emptyFieldIsRefused();
     void clearMenuAndAbout();
     void enterInQuestionWarns();
-    void oneCursorAfterTheEnterWarning();
+    void oneCursorAfterAMessageBox_data();
+    void oneCursorAfterAMessageBox();
     void additionIsShown();
     void lastLineWithoutLineEndIsEnded_data();
     void lastLineWithoutLineEndIsEnded();
@@ -495,8 +496,18 @@ void TestEditor::enterInQuestionWarns()
 
 // With a real message box: once it is gone, the only field that draws a cursor is the one the
 // keys go to, also after Tab moves on.
-void TestEditor::oneCursorAfterTheEnterWarning()
+void TestEditor::oneCursorAfterAMessageBox_data()
 {
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QString>("memo");
+    QTest::newRow("Enter warning") << true << "Jedna\n";
+    QTest::newRow("refused addition") << false << "Jedna";
+}
+
+void TestEditor::oneCursorAfterAMessageBox()
+{
+    QFETCH(bool, enter);
+    QFETCH(QString, memo);
     const int flashTime = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0);
     auto restore = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
@@ -517,7 +528,10 @@ void TestEditor::oneCursorAfterTheEnterWarning()
         boxSeen = true;
         box->button(QMessageBox::Ok)->click();
     });
-    QTest::keyClick(form.FlatMemo1, Qt::Key_Return);
+    if (enter)
+        QTest::keyClick(form.FlatMemo1, Qt::Key_Return);
+    else
+        form.Dodajdobazypyta1->trigger();  // the answers are empty
     QVERIFY(boxSeen);
     QCoreApplication::processEvents();
 
@@ -538,7 +552,7 @@ void TestEditor::oneCursorAfterTheEnterWarning()
     QCOMPARE(withCursor(), QStringList({"odpowiedz1"}));
     QTest::keyClick(form.windowHandle(), 'x');
     QCOMPARE(form.odpowiedz1->text(), QStringLiteral("x"));
-    QCOMPARE(form.FlatMemo1->toPlainText(), QStringLiteral("Jedna\n"));
+    QCOMPARE(form.FlatMemo1->toPlainText(), memo);
 }
 
 // The author sees that the question went in, beside the controls and never over them, and the

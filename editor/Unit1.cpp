@@ -96,6 +96,16 @@ TForm1::TForm1(Dialogs &dialogs, QString rootDir, QWidget *parent)
     poprawna->setCurrentIndex(0);
     poprawna->setGeometry(kFieldX, 318, 160, kRowHeight);
 
+    // In the free room beside the correct-answer box, so that it covers no control.
+    addedLabel = new QLabel(client);
+    addedLabel->setObjectName(QStringLiteral("addedLabel"));
+    addedLabel->setGeometry(kFieldX + 160 + 16, 318, kFieldWidth - 160 - 16, kRowHeight);
+    addedLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    addedLabel->setStyleSheet(QStringLiteral("QLabel#addedLabel { color: #146b3e; background-color: %1;"
+                                             " border: 1px solid #146b3e; border-radius: 3px; padding: 0 6px; }")
+                                  .arg(Colors::moneyGreen().name()));
+    addedLabel->hide();
+
     addLabel(client, QStringLiteral("Kategoria :"), FlatComboBox1, 14);
     addLabel(client, QStringLiteral("Pytanie :"), FlatMemo1, 46);
     addLabel(client, QStringLiteral("Odpowiedź 1 : "), odpowiedz1, 176);
@@ -234,6 +244,8 @@ void TForm1::dopisz()
     question.phoneAnswer = gracz->text();
     question.correct = qMax(0, poprawna->currentIndex());
 
+    // A note about an earlier question must not stand beside a refusal of this one.
+    addedLabel->hide();
     // The append may wait for a game that is writing the bank back at its exit.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QuestionAppend::Result result = QuestionAppend::append(m_rootDir, question, m_lockTimeoutMs);
@@ -241,26 +253,33 @@ void TForm1::dopisz()
     switch (result.status) {
     case QuestionAppend::Status::Added:
         czysc();
+        addedLabel->setText(QStringLiteral("Dodano pytanie do kategorii „%1”. Pytań w tej kategorii: %2.")
+                                .arg(question.category)
+                                .arg(result.questionCount));
+        // As wide as its text: a box across the whole row would pass for one more field.
+        addedLabel->resize(qMin(addedLabel->sizeHint().width(), kFieldX + kFieldWidth - addedLabel->x()),
+                           kRowHeight);
+        addedLabel->show();
         return;
     case QuestionAppend::Status::EmptyField:
-        m_dialogs.message(this, Dialogs::Icon::Information, QStringLiteral("Informacja"),
-                          QStringLiteral("Wypełnij wszystkie pola"), QMessageBox::Ok);
+        message(Dialogs::Icon::Information, QStringLiteral("Informacja"),
+                QStringLiteral("Wypełnij wszystkie pola"), QMessageBox::Ok);
         return;
     case QuestionAppend::Status::UnstorableField:
-        m_dialogs.message(this, Dialogs::Icon::Warning, title(),
-                          QStringLiteral("Pole „%1” zawiera znaki, których nie można zapisać w bazie pytań:\n%2\n\n"
-                                         "Zmień je i dodaj pytanie jeszcze raz.")
-                              .arg(fieldLabel(result.field), result.characters),
-                          QMessageBox::Ok);
+        message(Dialogs::Icon::Warning, title(),
+                QStringLiteral("Pole „%1” zawiera znaki, których nie można zapisać w bazie pytań:\n%2\n\n"
+                               "Zmień je i dodaj pytanie jeszcze raz.")
+                    .arg(fieldLabel(result.field), result.characters),
+                QMessageBox::Ok);
         return;
     case QuestionAppend::Status::BankBusy:
-        m_dialogs.message(this, Dialogs::Icon::Error, title(),
-                          QStringLiteral("Baza pytań jest właśnie zapisywana przez inny program.\n"
-                                         "Spróbuj dodać pytanie za chwilę."),
-                          QMessageBox::Ok);
+        message(Dialogs::Icon::Error, title(),
+                QStringLiteral("Baza pytań jest właśnie zapisywana przez inny program.\n"
+                               "Spróbuj dodać pytanie za chwilę."),
+                QMessageBox::Ok);
         return;
     case QuestionAppend::Status::FileError:
-        m_dialogs.message(this, Dialogs::Icon::Error, title(), result.error, QMessageBox::Ok);
+        message(Dialogs::Icon::Error, title(), result.error, QMessageBox::Ok);
         return;
     }
 }
@@ -277,22 +296,36 @@ void TForm1::czysc()
 
 void TForm1::Oprogramie1Click()
 {
-    m_dialogs.message(this, Dialogs::Icon::Information, QStringLiteral("Informacje"), aboutText(), QMessageBox::Ok);
+    message(Dialogs::Icon::Information, QStringLiteral("Informacje"), aboutText(), QMessageBox::Ok);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FlatMemo1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_dialogs.message(this, Dialogs::Icon::Information, QStringLiteral("Info"),
-                              QStringLiteral("W żadnym wypadku nie używaj klawisza enter i nie przechodź do "
-                                             "nowej lini , OKEJ"),
-                              QMessageBox::Ok);
-            // The key still reaches the memo; the break becomes a blank when the line is written.
-        }
+        // The key still reaches the memo; the break becomes a blank when the line is written.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            warnAboutEnter();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::warnAboutEnter()
+{
+    message(Dialogs::Icon::Information, QStringLiteral("Info"),
+            QStringLiteral("W żadnym wypadku nie używaj klawisza enter i nie przechodź do nowej lini , OKEJ"),
+            QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton TForm1::message(Dialogs::Icon icon, const QString &caption, const QString &text,
+                                            QMessageBox::StandardButtons buttons)
+{
+    const QMessageBox::StandardButton pressed = m_dialogs.message(this, icon, caption, text, buttons);
+    // Without a window manager to hand it back, the window stays inactive once the box is gone:
+    // the field that had the focus keeps drawing its cursor, or none draws one, while Tab moves
+    // the typing on unannounced.
+    activateWindow();
+    return pressed;
 }
 
 } // namespace Editor

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/ui/Dialogs.h"
 #include "editor/bank/QuestionAppend.h"
 
 #include <QMainWindow>
 
-class Dialogs;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -43,6 +43,8 @@ public:
     QPushButton *FlatSpeedButton1;
     QPushButton *FlatSpeedButton2;
     QPushButton *FlatSpeedButton3;
+    // Tells the author that the last question went in; hidden until one has.
+    QLabel *addedLabel;
     QMenu *Plik1;
     QMenu *Informacje1;
     QAction *Dodajdobazypyta1;
@@ -67,6 +69,10 @@ protected:
 private:
     QLabel *addLabel(QWidget *parent, const QString &text, QWidget *buddy, int y);
     QString memoText() const;
+    void warnAboutEnter();
+    // Every box the window shows, through the dialogs it was given.
+    QMessageBox::StandardButton message(Dialogs::Icon icon, const QString &caption, const QString &text,
+                                        QMessageBox::StandardButtons buttons);
 
     Dialogs &m_dialogs;
     QString m_rootDir;

@@ -3,15 +3,18 @@
 #include "common/ui/AppSetup.h"
 #include "common/product/ProductFolder.h"
 #include "common/ui/Shell.h"
+#include "launcher/BrowserEngine.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace Launcher {
@@ -21,6 +24,8 @@ constexpr int kClientWidth = 771;
 constexpr int kClientHeight = 101;
 constexpr int kHeightAtHandOver = 240;  // outer height
 constexpr int kDelayMs = 28000;
+constexpr int kLoadWatchMs = 10000;
+const char kOfflinePage[] = "launcher/offline.html";
 
 // Without scroll bars and the body's border the page reads as a banner cut by the window.
 const char kBannerScript[] =
@@ -48,8 +53,24 @@ QString TForm1::gameProgram()
 #endif
 }
 
-TForm1::TForm1(Shell &shell, const QUrl &page, QWidget *parent)
-    : QWidget(parent), m_shell(shell), m_page(page)
+QUrl TForm1::offlinePage()
+{
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString beside = QDir(programDir).filePath(QLatin1String(kOfflinePage));
+    const QString installed = QDir(ProductFolder::installedDataDir(programDir)).filePath(QLatin1String(kOfflinePage));
+    return QUrl::fromLocalFile(QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed);
+}
+
+void TForm1::startGame(Shell &shell)
+{
+    // The game finds its files relative to its current directory: it gets the launcher's own.
+    // A player's own folder holds no program: the installed game is started in it.
+    const QString directory = QDir::currentPath();
+    shell.startMaximised(ProductFolder::gameProgram(directory, QCoreApplication::applicationDirPath()), directory);
+}
+
+TForm1::TForm1(Shell &shell, const QUrl &page, const QUrl &offline, QWidget *parent)
+    : QWidget(parent), m_shell(shell), m_page(page), m_offline(offline), m_report(BrowserEngine::report)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Uruchamianie ...."));
@@ -71,7 +92,12 @@ TForm1::TForm1(Shell &shell, const QUrl &page, QWidget *parent)
     WebBrowser = new QWebEngineView(this);
     WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
     WebBrowser->setGeometry(-32, -16, 833, 161);
-    connect(WebBrowser, &QWebEngineView::loadFinished, this, [this] { WebBrowserDocumentComplete(); });
+    // A failed load shows the offline page, not the engine's own page of the error.
+    WebBrowser->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    connect(WebBrowser, &QWebEngineView::loadStarted, this, [this] { LoadWatch->stop(); });
+    connect(WebBrowser, &QWebEngineView::loadFinished, this, &TForm1::WebBrowserLoadFinished);
+    connect(WebBrowser->page(), &QWebEnginePage::renderProcessTerminated, this,
+            &TForm1::WebBrowserRenderProcessTerminated);
 
     // Below the client area until the window grows to its hand-over height.
     Button1 = new QPushButton(QStringLiteral("Kliknij aby uruchomic grę"), this);
@@ -85,6 +111,12 @@ TForm1::TForm1(Shell &shell, const QUrl &page, QWidget *parent)
     Timer1->setInterval(kDelayMs);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
+
+    LoadWatch = new QTimer(this);
+    LoadWatch->setObjectName(QStringLiteral("LoadWatch"));
+    LoadWatch->setSingleShot(true);
+    LoadWatch->setInterval(kLoadWatchMs);
+    connect(LoadWatch, &QTimer::timeout, this, &TForm1::LoadWatchTimer);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -110,12 +142,58 @@ void TForm1::centreOnScreen()
 
 void TForm1::FormShow()
 {
+    LoadWatch->start();
     WebBrowser->load(m_page);
+}
+
+void TForm1::WebBrowserLoadFinished(bool ok)
+{
+    if (ok)
+        WebBrowserDocumentComplete();
+    else if (!m_offlineShown)
+        showOfflinePage();
+    // A failure of the offline page itself (a broken product folder) leaves the window as it is:
+    // the hand-over still comes.
+}
+
+void TForm1::showOfflinePage()
+{
+    m_offlineShown = true;
+    if (!m_offline.isLocalFile())
+        return;
+    // The page's gauge runs out with the time left until the hand-over.
+    QUrl page = m_offline;
+    page.setFragment(QString::number(Timer1->remainingTime()));
+    WebBrowser->load(page);
+}
+
+void TForm1::WebBrowserRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
+{
+    if (status == QWebEnginePage::NormalTerminationStatus || m_handedOver)
+        return;
+    if (!m_offlineShown) {
+        showOfflinePage();
+        return;
+    }
+    giveUp(QStringLiteral("przeglądarka stron przestała działać (kod wyjścia %1)").arg(exitCode));
+}
+
+void TForm1::LoadWatchTimer()
+{
+    giveUp(QStringLiteral("przeglądarka stron nie zaczęła wczytywać strony"));
+}
+
+void TForm1::giveUp(const QString &why)
+{
+    if (m_handedOver)
+        return;
+    m_report(why + QStringLiteral("; gra startuje od razu"));
+    handOver();
 }
 
 void TForm1::WebBrowserDocumentComplete()
 {
-    // A page without a body (or an engine error page) is left as it is.
+    // A page without a body is left as it is.
     WebBrowser->page()->runJavaScript(QString::fromLatin1(kBannerScript), QWebEngineScript::ApplicationWorld);
 }
 
@@ -139,10 +217,8 @@ void TForm1::handOver()
         return;
     m_handedOver = true;
     Timer1->stop();
-    // The game finds its files relative to its current directory: it gets the launcher's own.
-    // A player's own folder holds no program: the installed game is started in it.
-    const QString directory = QDir::currentPath();
-    m_shell.startMaximised(ProductFolder::gameProgram(directory, QCoreApplication::applicationDirPath()), directory);
+    LoadWatch->stop();
+    startGame(m_shell);
     close();
 }
 

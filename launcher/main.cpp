@@ -1,6 +1,7 @@
 #include "common/ui/AppSetup.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/Shell.h"
+#include "launcher/BrowserEngine.h"
 #include "launcher/Unit1.h"
 
 #include <QApplication>
@@ -18,6 +19,13 @@ int main(int argc, char *argv[])
         return 1;
 
     RealShell shell;
+    // The launcher is there to start the game: a browser engine that cannot run must not stop it.
+    const QString why = BrowserEngine::whyItCannotStart(BrowserEngine::current());
+    if (!why.isEmpty()) {
+        BrowserEngine::report(why + QStringLiteral("; gra startuje od razu"));
+        TForm1::startGame(shell);
+        return 0;
+    }
     TForm1 form(shell);
     form.show();
     return app.exec();

@@ -3,6 +3,7 @@
 #include "common/bank/BankFiles.h"
 #include "common/bank/BankLock.h"
 #include "common/bank/Cp1250.h"
+#include "common/bank/LineList.h"
 #include "common/bankops/QuestionFields.h"
 #include "editor/bank/CategoryFiles.h"
 
@@ -126,9 +127,11 @@ Result append(const QString &rootDir, const NewQuestion &question, int lockTimeo
         files.append({paths[i], content + lines[i]});
     }
 
+    Result added;
+    added.questionCount = LineList::fromFileContent(files.constFirst().content).size();
     error = BankFiles::replaceGroup(settingDir, QStringLiteral("editor"), files);
     if (error.isEmpty())
-        return {};
+        return added;
     // A failure after the group was committed still ends with every file new once recovered;
     // reporting it as a failure then would make the author add the question a second time.
     BankFiles::recoverPending(settingDir);
@@ -137,7 +140,7 @@ Result append(const QString &rootDir, const NewQuestion &question, int lockTimeo
         QByteArray now;
         allNew = allNew && BankFiles::readWhole(file.path, &now) && now == file.content;
     }
-    return allNew ? Result{} : fileError(error);
+    return allNew ? added : fileError(error);
 }
 
 } // namespace QuestionAppend

@@ -35,6 +35,7 @@ struct Result
     Field field = FieldCount;
     QString characters;
     QString error;
+    qsizetype questionCount = 0;  // Added: the category's questions, the new one included
 };
 
 // A field's text as one line: every line break becomes a blank.

@@ -13,10 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -37,6 +40,28 @@ const QString kEnterWarning =
 int categoryIndex(const QString &displayName)
 {
     return CategoryTable::displayNames().indexOf(displayName);
+}
+
+// Whether a text field draws its cursor: a dark stroke down most of the cursor's rectangle
+// (with the cursor's blinking turned off, a shown cursor is always drawn).
+bool drawsCursor(QWidget *field)
+{
+    // A memo reports its cursor in the coordinates of its viewport.
+    auto *scrollArea = qobject_cast<QAbstractScrollArea *>(field);
+    QWidget *surface = scrollArea ? scrollArea->viewport() : field;
+    const QRect r = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QImage image = surface->grab().toImage();
+    const int x = r.center().x();
+    int darkRows = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (image.rect().contains(x + dx, y) && qGray(image.pixel(x + dx, y)) < 96) {
+                ++darkRows;
+                break;
+            }
+        }
+    }
+    return r.height() > 4 && darkRows >= r.height() * 2 / 3;
 }
 
 } // namespace
@@ -65,6 +90,9 @@ private slots:
     void emptyFieldIsRefused();
     void clearMenuAndAbout();
     void enterInQuestionWarns();
+    void oneCursorAfterAMessageBox_data();
+    void oneCursorAfterAMessageBox();
+    void additionIsShown();
     void lastLineWithoutLineEndIsEnded_data();
     void lastLineWithoutLineEndIsEnded();
     void lineBreaksBecomeBlanks_data();
@@ -466,6 +494,103 @@ void TestEditor::enterInQuestionWarns()
     m_form->dopisz();
     QCOMPARE(m_dialogs.shown.size(), 2);
     QCOMPARE(grownBy(before, QStringLiteral("setting/zwierzetapytanie.bob")), QByteArray("Jedna dwie trzy\r\n"));
+}
+
+// With a real message box: once it is gone, the only field that draws a cursor is the one the
+// keys go to, also after Tab moves on.
+void TestEditor::oneCursorAfterAMessageBox_data()
+{
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QString>("memo");
+    QTest::newRow("Enter warning") << true << "Jedna\n";
+    QTest::newRow("refused addition") << false << "Jedna";
+}
+
+void TestEditor::oneCursorAfterAMessageBox()
+{
+    QFETCH(bool, enter);
+    QFETCH(QString, memo);
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    auto restore = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+
+    RealDialogs dialogs;
+    TForm1 form(dialogs, m_root);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.FlatMemo1->setFocus();
+    QTest::keyClicks(form.FlatMemo1, QStringLiteral("Jedna"));
+
+    bool boxSeen = false;
+    QTimer::singleShot(0, &form, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        boxSeen = true;
+        box->button(QMessageBox::Ok)->click();
+    });
+    if (enter)
+        QTest::keyClick(form.FlatMemo1, Qt::Key_Return);
+    else
+        form.Dodajdobazypyta1->trigger();  // the answers are empty
+    QVERIFY(boxSeen);
+    QCoreApplication::processEvents();
+
+    const QList<QWidget *> fields = {form.FlatMemo1, form.odpowiedz1, form.odpowiedz2, form.odpowiedz3,
+                                     form.odpowiedz4, form.gracz};
+    auto withCursor = [&] {
+        QStringList names;
+        for (QWidget *field : fields) {
+            if (drawsCursor(field))
+                names.append(field->objectName());
+        }
+        return names;
+    };
+    QCOMPARE(withCursor(), QStringList({"FlatMemo1"}));
+
+    // Keys as the window gets them, for its focused field.
+    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(withCursor(), QStringList({"odpowiedz1"}));
+    QTest::keyClick(form.windowHandle(), 'x');
+    QCOMPARE(form.odpowiedz1->text(), QStringLiteral("x"));
+    QCOMPARE(form.FlatMemo1->toPlainText(), memo);
+}
+
+// The author sees that the question went in, beside the controls and never over them, and the
+// note follows each addition.
+void TestEditor::additionIsShown()
+{
+    QWidget *client = m_form->centralWidget();
+    QLabel *note = m_form->addedLabel;
+    QVERIFY(note->isHidden());
+
+    // The longest of the fifteen names must fit.
+    chooseCategory(QStringLiteral("Nauka i technika"));
+    const qsizetype before = read(m_root + QStringLiteral("/setting/naukapytanie.bob")).count('\n');
+    fill(QStringLiteral("Q"), {"a", "b", "c", "d"}, QStringLiteral("t"));
+    m_form->FlatSpeedButton1->click();
+    QVERIFY(m_dialogs.shown.isEmpty());
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Dodano pytanie do kategorii „Nauka i technika”. Pytań w tej kategorii: %1.")
+                               .arg(before + 1));
+
+    QVERIFY(client->rect().contains(note->geometry()));
+    QVERIFY(note->sizeHint().width() <= note->width());
+    for (QWidget *other : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other != note && other->isVisible())
+            QVERIFY2(!other->geometry().intersects(note->geometry()), qPrintable(other->objectName()));
+    }
+
+    fill(QStringLiteral("Q"), {"a", "b", "c", "d"}, QStringLiteral("t"));
+    m_form->dopisz();
+    QCOMPARE(note->text(), QStringLiteral("Dodano pytanie do kategorii „Nauka i technika”. Pytań w tej kategorii: %1.")
+                               .arg(before + 2));
+
+    // A refused addition takes the note away: it spoke of the question before.
+    m_form->dopisz();
+    QCOMPARE(m_dialogs.texts(), QStringList({"Wypełnij wszystkie pola"}));
+    QVERIFY(note->isHidden());
 }
 
 void TestEditor::lastLineWithoutLineEndIsEnded_data()

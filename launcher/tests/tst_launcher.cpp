@@ -1,11 +1,13 @@
 #include "common/ui/AppSetup.h"
 #include "common/ui/Shell.h"
+#include "launcher/BrowserEngine.h"
 #include "launcher/Unit1.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -16,6 +18,13 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <csignal>
+#include <unistd.h>
+#endif
 
 using namespace Launcher;
 
@@ -121,6 +130,39 @@ QString bannerState(QWebEnginePage *page)
                               " return s.overflowX + ' ' + s.overflowY + ' ' + s.borderTopStyle"
                               "        + ' bars=' + bars; })()"))
         .toString();
+}
+
+const QUrl kOfflinePage = QUrl::fromLocalFile(QStringLiteral(OFFLINE_PAGE_PATH));
+
+// What the offline page shows: its words, and whether its picture came.
+QString offlineState(QWebEngineView *view)
+{
+    if (view->url().adjusted(QUrl::RemoveFragment) != kOfflinePage)
+        return view->url().toString();
+    return evaluate(view->page(), QStringLiteral(
+                                      "document.readyState + ' | ' + document.body.innerText.replace(/\\s+/g, ' ')"
+                                      " + ' | ' + (document.images[0].complete && document.images[0].naturalWidth > 0)"))
+        .toString();
+}
+
+const QString kOfflineShown =
+    QStringLiteral("complete | Nie udało się wczytać strony Gra Marbelio uruchomi się za chwilę. | true");
+
+// The browser's page process dies as if the system had ended it.
+bool killRenderer(QWebEnginePage *page)
+{
+    const qint64 pid = page->renderProcessPid();
+    if (pid <= 0)
+        return false;
+#ifdef Q_OS_WIN
+    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(pid));
+    const bool killed = process && TerminateProcess(process, 1);
+    if (process)
+        CloseHandle(process);
+    return killed;
+#else
+    return ::kill(pid_t(pid), SIGKILL) == 0;
+#endif
 }
 
 bool waitForLoad(QWebEngineView *view, bool *ok = nullptr)
@@ -273,6 +315,194 @@ private slots:
     }
 
     // The launcher is its only window: handing over ends the program's event loop.
+    // However the maker's page fails, the shipped page takes its place and the hand-over stays.
+    void offlinePageOnFailure_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("nothing listens") << "dead";
+        QTest::newRow("page not found") << "404";
+        QTest::newRow("page process dies") << "renderer";
+    }
+
+    void offlinePageOnFailure()
+    {
+        QFETCH(QString, failure);
+        PageServer server;
+        server.pages.insert(QStringLiteral("/plikacz.html"), kWidePage);
+        QVERIFY(server.listen());
+        const QUrl page = failure == QLatin1String("dead")  ? deadAddress()
+                          : failure == QLatin1String("404") ? QUrl(QStringLiteral("http://%1/nothing.html").arg(server.host()))
+                                                            : TForm1::pageAddress(server.host());
+        RecordingShell shell;
+        QStringList reported;
+        TForm1 form(shell, page, kOfflinePage);
+        form.setReport([&](const QString &line) { reported.append(line); });
+        form.show();
+        if (failure == QLatin1String("renderer")) {
+            bool ok = false;
+            QVERIFY(waitForLoad(form.WebBrowser, &ok));
+            QVERIFY(ok);
+            QVERIFY(!form.showsOfflinePage());
+            QTRY_VERIFY_WITH_TIMEOUT(form.WebBrowser->page()->renderProcessPid() > 0, 20000);
+            QVERIFY(killRenderer(form.WebBrowser->page()));
+        }
+
+        QTRY_COMPARE_WITH_TIMEOUT(offlineState(form.WebBrowser), kOfflineShown, 60000);
+        QVERIFY(form.WebBrowser->url().isLocalFile());
+        QVERIFY(reported.isEmpty());
+        QVERIFY(shell.starts.isEmpty());
+        QVERIFY(form.Timer1->isActive());
+        form.Timer1Timer();
+        QCOMPARE(shell.starts.size(), 1);
+    }
+
+    // A browser that cannot show even the shipped page, or never begins a load, does not keep the
+    // player waiting: one line says why and the game starts at once.
+    void brokenBrowserStartsTheGameAtOnce_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("page process dies on the offline page") << "renderer" << "przestała działać";
+        QTest::newRow("no load ever starts") << "no load" << "nie zaczęła wczytywać";
+    }
+
+    void brokenBrowserStartsTheGameAtOnce()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, why);
+        RecordingShell shell;
+        QStringList reported;
+        TForm1 form(shell, deadAddress(), kOfflinePage);
+        form.setReport([&](const QString &line) { reported.append(line); });
+        if (failure == QLatin1String("renderer")) {
+            form.show();
+            QTRY_COMPARE_WITH_TIMEOUT(offlineState(form.WebBrowser), kOfflineShown, 60000);
+            QVERIFY(killRenderer(form.WebBrowser->page()));
+            QTRY_COMPARE_WITH_TIMEOUT(shell.starts.size(), 1, 20000);
+        } else {
+            // Never shown, so nothing is loaded: the watch runs out as it would over a dead engine.
+            form.LoadWatch->start(0);
+            QTRY_COMPARE(shell.starts.size(), 1);
+        }
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported[0].contains(why) && reported[0].endsWith(QStringLiteral("; gra startuje od razu")),
+                 qPrintable(reported[0]));
+        QVERIFY(!form.isVisible());
+        QVERIFY(!form.Timer1->isActive());
+        form.Timer1Timer();
+        QCOMPARE(shell.starts.size(), 1);
+    }
+
+    void whyTheEngineCannotStart_data()
+    {
+        QTest::addColumn<bool>("root");
+        QTest::addColumn<bool>("sandboxOff");
+        QTest::addColumn<QString>("override");  // "", "missing" or "present"
+        QTest::addColumn<bool>("helperInstalled");
+        QTest::addColumn<QString>("why");  // a part of the reason; empty: it can start
+        QTest::newRow("a player") << false << false << "" << true << "";
+        QTest::newRow("root with the sandbox") << true << false << "" << true << "koncie root";
+        QTest::newRow("root without the sandbox") << true << true << "" << true << "";
+        QTest::newRow("no helper") << false << false << "" << false << "brak programu pomocniczego";
+        QTest::newRow("helper given elsewhere") << false << false << "present" << false << "";
+        QTest::newRow("helper given where it is not") << false << false << "missing" << true
+                                                      << "brak programu pomocniczego";
+    }
+
+    void whyTheEngineCannotStart()
+    {
+        QFETCH(bool, root);
+        QFETCH(bool, sandboxOff);
+        QFETCH(QString, override);
+        QFETCH(bool, helperInstalled);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString installed = dir.filePath(QStringLiteral("libexec/helper"));
+        const QString given = dir.filePath(QStringLiteral("elsewhere/helper"));
+        // A folder of the helper's name is no helper.
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("bin/helper"))));
+        for (const auto &[path, present] : {std::pair{installed, helperInstalled}, std::pair{given, override == "present"}}) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            if (present) {
+                QFile helper(path);
+                QVERIFY(helper.open(QIODevice::WriteOnly));
+            }
+        }
+
+        BrowserEngine::Environment environment;
+        environment.root = root;
+        environment.sandboxOff = sandboxOff;
+        environment.helperOverride = override.isEmpty() ? QString() : given;
+        environment.helperPlaces = {dir.filePath(QStringLiteral("bin/helper")), installed};
+        const QString reason = BrowserEngine::whyItCannotStart(environment);
+        if (why.isEmpty()) {
+            QVERIFY2(reason.isEmpty(), qPrintable(reason));
+            return;
+        }
+        QVERIFY2(reason.contains(why), qPrintable(reason));
+        QVERIFY(!reason.contains(u'\n'));
+        if (!override.isEmpty())
+            QVERIFY2(reason.contains(QDir::toNativeSeparators(given)) && !reason.contains(QDir::toNativeSeparators(installed)),
+                     qPrintable(reason));
+    }
+
+    // The program itself, where the engine would end it before any window: it says why in one line
+    // and starts the game.
+    void programStartsTheGameWithoutABrowser_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no helper") << "helper" << "brak programu pomocniczego";
+        QTest::newRow("root with the sandbox") << "root" << "koncie root";
+    }
+
+    void programStartsTheGameWithoutABrowser()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, why);
+#ifdef Q_OS_LINUX
+        if (cause == QLatin1String("root") && ::getuid() != 0)
+            QSKIP("only root meets the engine's refusal");
+#else
+        if (cause == QLatin1String("root"))
+            QSKIP("the engine refuses root on Linux only");
+#endif
+        QTemporaryDir product;
+        QVERIFY(product.isValid());
+        const QString productDir = QDir(product.path()).canonicalPath();
+        QVERIFY(QDir(productDir).mkpath(QStringLiteral("setting")));
+        const QString game = QDir(productDir).filePath(TForm1::gameProgram());
+        QVERIFY(QFile::copy(QStringLiteral(STANDIN_GAME_PATH), game));
+        QVERIFY(QFile::setPermissions(game, QFile::permissions(game) | QFile::ExeOwner));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (cause == QLatin1String("helper"))
+            environment.insert(QStringLiteral("QTWEBENGINEPROCESS_PATH"), QDir(productDir).filePath(QStringLiteral("none")));
+        else
+            environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+        QProcess launcher;
+        launcher.setProcessEnvironment(environment);
+        launcher.setWorkingDirectory(productDir);
+        launcher.start(QStringLiteral(LAUNCHER_PROGRAM_PATH), {});
+        QVERIFY(launcher.waitForFinished(60000));
+        const QString errors = QString::fromLocal8Bit(launcher.readAllStandardError());
+        QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(launcher.exitCode() == 0, qPrintable(errors));
+
+        QStringList lines;
+        for (const QString &line : errors.split(u'\n')) {
+            if (line.startsWith(QStringLiteral("marbelio-launcher: ")))
+                lines.append(line);
+        }
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].contains(why) && lines[0].endsWith(QStringLiteral("; gra startuje od razu")), qPrintable(lines[0]));
+
+        QFile report(QDir(productDir).filePath(QStringLiteral("standin-report.txt")));
+        QTRY_VERIFY_WITH_TIMEOUT(report.exists(), 20000);
+    }
+
     void programEnds_data()
     {
         QTest::addColumn<bool>("byButton");

@@ -76,6 +76,10 @@ appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml \
 for size in 16 22 24 32 48 64 128 256; do
   [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/marbelio.png" ] || fail "no ${size}px icon"
 done
+# The launcher's offline page, and the picture it shows from beside it.
+[ -f "$root/usr/share/marbelio/launcher/offline.html" ] || fail "no offline page for the launcher"
+grep -q 'src="../setting/bitmap/corvane.bmp"' "$root/usr/share/marbelio/launcher/offline.html" \
+  && [ -f "$root/usr/share/marbelio/setting/bitmap/corvane.bmp" ] || fail "the offline page's picture is missing"
 
 snapshot() {
   (cd "$root" && find . -printf '%y %m %s %p %l\n' | LC_ALL=C sort && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum)

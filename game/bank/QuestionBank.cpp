@@ -40,6 +40,34 @@ QByteArray appendedSinceLoad(const LineList &list, const QByteArray &onDisk)
     return LineList::fromFileContent(tail.toByteArray()).toFileContent();
 }
 
+// What stands in a list's file at exit, measured against what the game loaded from it.
+struct OnDisk
+{
+    enum Kind { AsLoaded, Grew, Missing, ChangedByOthers } kind;
+    QByteArray appended;  // Grew: the lines added after the loaded ones, each ended by CR LF
+    QByteArray bytes;     // Grew: the whole file
+};
+
+OnDisk compareWithLoaded(const QString &path, const LineList &list)
+{
+    const QByteArray &loaded = list.loadedContent();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {OnDisk::Missing, {}, {}};
+    if (info.size() == loaded.size())
+        return {BankFiles::holds(path, loaded) ? OnDisk::AsLoaded : OnDisk::ChangedByOthers, {}, {}};
+    if (info.size() < loaded.size())
+        return {OnDisk::ChangedByOthers, {}, {}};
+    QByteArray onDisk;
+    // Unreadable now: written as the game holds it, as before the file could be read again.
+    if (!BankFiles::readWhole(path, &onDisk))
+        return {OnDisk::Missing, {}, {}};
+    QByteArray appended = appendedSinceLoad(list, onDisk);
+    if (appended.isEmpty())
+        return {OnDisk::ChangedByOthers, {}, {}};
+    return {OnDisk::Grew, std::move(appended), std::move(onDisk)};
+}
+
 } // namespace
 
 QuestionBank::QuestionBank(QString rootDir)
@@ -120,32 +148,33 @@ bool QuestionBank::zapisywaniewynikow()
             continue;
         QList<BankFiles::FileContent> changed;
         bool inDoubt = false;
+        bool othersChanged = false;
         for (int l = 0; l < CategoryTable::ListCount; ++l) {
             const LineList &list = c.lists[l];
             const QString path = root.filePath(CategoryTable::fileName(category, static_cast<List>(l)));
             inDoubt = inDoubt || recovery.touches(path);
-            // Only a file that grew can hold appended lines; an unchanged list whose file is
-            // still as loaded needs no write. Anything else is written as the game holds it.
-            QByteArray appended;
-            const qint64 sizeOnDisk = QFileInfo(path).size();
-            const qsizetype contentSize = list.fileContentSize();
-            const QByteArray &loaded = list.loadedContent();
-            // Unchanged lines that ended with CR LF each are the loaded bytes themselves.
-            if (!list.isModified() && contentSize == loaded.size() && sizeOnDisk == contentSize) {
-                if (BankFiles::holds(path, loaded))
-                    continue;
-            } else if (sizeOnDisk > loaded.size() || (!list.isModified() && sizeOnDisk == contentSize)) {
-                QByteArray onDisk;
-                if (BankFiles::readWhole(path, &onDisk)) {
-                    appended = appendedSinceLoad(list, onDisk);
-                    const QByteArrayView bytes(onDisk);
-                    if (bytes.size() == contentSize + appended.size() && bytes.sliced(contentSize) == appended
-                        && list.fileContentEquals(bytes.first(contentSize)))
-                        continue;
-                }
+            const OnDisk disk = compareWithLoaded(path, list);
+            if (disk.kind == OnDisk::ChangedByOthers) {
+                othersChanged = true;
+                break;
             }
-            changed.append({path, std::move(appended), &list});
+            const qsizetype contentSize = list.fileContentSize();
+            if (!list.isModified()) {
+                // Unchanged lines that ended with CR LF each are the loaded bytes themselves.
+                if (disk.kind == OnDisk::AsLoaded && contentSize == list.loadedContent().size())
+                    continue;
+                if (disk.kind == OnDisk::Grew && disk.bytes.size() == contentSize + disk.appended.size()
+                    && QByteArrayView(disk.bytes).sliced(contentSize) == disk.appended
+                    && list.fileContentEquals(QByteArrayView(disk.bytes).first(contentSize)))
+                    continue;
+            }
+            changed.append({path, disk.appended, &list});
         }
+        // Someone else (an author fixing or deleting questions) rewrote this category while the
+        // game ran: their content is newer than the game's, so it stays, and the game's own
+        // deletions of played questions in it are dropped rather than undo the author's work.
+        if (othersChanged)
+            continue;
         if (!c.played.isEmpty()) {
             const QString path = root.filePath(CategoryTable::playedFileName(category));
             inDoubt = inDoubt || recovery.touches(path);

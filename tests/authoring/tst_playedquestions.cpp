@@ -111,6 +111,46 @@ private slots:
         }
     }
 
+    // An author fixes and deletes questions while a game runs (the game holds the bank only
+    // while it reads and writes it): the game's write-back at its exit keeps the author's work.
+    void authorsWorkWhileTheGameRunsIsKept()
+    {
+        QTemporaryDir dir;
+        AuthorBank::make(dir.path(), 4);
+        AuthorBank::InFolder inFolder(dir.path());
+        QuestionBank game;
+        QVERIFY(game.ladowaniewynikow());
+        game.removeRecord(2, 1);  // played in the category the author then fixes
+        game.removeRecord(9, 0);
+
+        BankOps::Loaded fixed = BankOps::load(QStringLiteral("."), 2, 0);
+        QCOMPARE(fixed.error, QString());
+        QuestionText text = fixed.questions.question(0);
+        text.question += QStringLiteral(" (poprawione)");
+        QCOMPARE(fixed.questions.setQuestion(0, text), QString());
+        QCOMPARE(BankOps::save(QStringLiteral("."), fixed.questions, 0), QString());
+        BankOps::Loaded shortened = BankOps::load(QStringLiteral("."), 5, 0);
+        shortened.questions.remove(3);
+        QCOMPARE(BankOps::save(QStringLiteral("."), shortened.questions, 0), QString());
+        const auto byAuthor = AuthorBank::snapshot(dir.path());
+
+        QVERIFY2(game.zapisywaniewynikow(), qPrintable(game.lastError()));
+        const auto atExit = AuthorBank::snapshot(dir.path());
+        for (int l = 0; l < CategoryTable::ListCount; ++l) {
+            for (const int c : {2, 5}) {
+                const QString file = CategoryTable::fileName(c, List(l));
+                QCOMPARE(atExit.value(file), byAuthor.value(file));
+            }
+        }
+        QCOMPARE(BankOps::load(QStringLiteral("."), 2, 0).questions.size(), 4);
+        QCOMPARE(BankOps::load(QStringLiteral("."), 5, 0).questions.size(), 3);
+        // The fixed category keeps its played question in the bank, not also in the store.
+        QCOMPARE(PlayedStore::count(QStringLiteral("."), 0).kept[2], 0);
+        // Elsewhere the game's deletion is written as always.
+        QCOMPARE(BankOps::load(QStringLiteral("."), 9, 0).questions.size(), 3);
+        QCOMPARE(PlayedStore::count(QStringLiteral("."), 0).kept[9], 1);
+    }
+
     void questionsBackInTheBankAreNotDoubled()
     {
         QTemporaryDir dir;

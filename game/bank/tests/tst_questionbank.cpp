@@ -154,7 +154,7 @@ private slots:
     }
 
     // Lines another program appended while the game ran are kept after the game's lines;
-    // a file changed in any other way is written as the game holds it.
+    // a category changed in any other way (an author's fix) is left as it was changed.
     void keepsLinesAppendedSinceLoad()
     {
         QTemporaryDir dir;
@@ -175,7 +175,7 @@ private slots:
                          + QByteArray::number(l) + "\r\n");
         }
         QCOMPARE(BankFixture::read(BankFixture::path(dir.path(), 1, CategoryTable::Question)),
-                 BankFixture::content(1, 0, 3));
+                 QByteArray("rewritten\r\n"));
     }
 
     // How lines appended to a file since the load meet the loaded ones, whatever ends its lines.
@@ -199,16 +199,21 @@ private slots:
         QTest::newRow("last line ended only by the append") << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\nc")
                                                             << false << QByteArray("a\r\nb\r\nc\r\n");
         QTest::newRow("last line lengthened") << QByteArray("a\r\nb") << QByteArray("a\r\nbc\r\n") << false
-                                              << QByteArray("a\r\nb\r\n");
+                                              << QByteArray("a\r\nbc\r\n");
         QTest::newRow("lone CR completed to CR LF") << QByteArray("a\r") << QByteArray("a\r\nc\r\n") << false
                                                     << QByteArray("a\r\nc\r\n");
         QTest::newRow("lone CR, then an empty line") << QByteArray("a\r") << QByteArray("a\r\r\nc") << false
                                                      << QByteArray("a\r\n\r\nc\r\n");
         QTest::newRow("empty file grew") << QByteArray() << QByteArray("x\ny") << false << QByteArray("x\r\ny\r\n");
+        // Changed in any other way: someone else's newer content stays, even over a deletion.
         QTest::newRow("changed, same size") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nX\r\n") << false
-                                            << QByteArray("a\r\nb\r\n");
+                                            << QByteArray("a\r\nX\r\n");
+        QTest::newRow("changed, same size, after a deletion") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nX\r\n")
+                                                              << true << QByteArray("a\r\nX\r\n");
+        QTest::newRow("shortened, after a deletion") << QByteArray("a\r\nb\r\nc\r\n") << QByteArray("a\r\nc\r\n")
+                                                     << true << QByteArray("a\r\nc\r\n");
         QTest::newRow("loaded part changed, then grew") << QByteArray("a\r\nb\r\n") << QByteArray("X\r\nb\r\nc\r\n")
-                                                        << false << QByteArray("a\r\nb\r\n");
+                                                        << false << QByteArray("X\r\nb\r\nc\r\n");
     }
 
     void appendedLinesMeetTheLoadedOnes()

@@ -262,24 +262,24 @@ void TForm1::dopisz()
         addedLabel->show();
         return;
     case QuestionAppend::Status::EmptyField:
-        message(Dialogs::Icon::Information, QStringLiteral("Informacja"),
-                QStringLiteral("Wypełnij wszystkie pola"), QMessageBox::Ok);
+        m_dialogs.message(this, Dialogs::Icon::Information, QStringLiteral("Informacja"),
+                          QStringLiteral("Wypełnij wszystkie pola"), QMessageBox::Ok);
         return;
     case QuestionAppend::Status::UnstorableField:
-        message(Dialogs::Icon::Warning, title(),
-                QStringLiteral("Pole „%1” zawiera znaki, których nie można zapisać w bazie pytań:\n%2\n\n"
-                               "Zmień je i dodaj pytanie jeszcze raz.")
-                    .arg(fieldLabel(result.field), result.characters),
-                QMessageBox::Ok);
+        m_dialogs.message(this, Dialogs::Icon::Warning, title(),
+                          QStringLiteral("Pole „%1” zawiera znaki, których nie można zapisać w bazie pytań:\n%2\n\n"
+                                         "Zmień je i dodaj pytanie jeszcze raz.")
+                              .arg(fieldLabel(result.field), result.characters),
+                          QMessageBox::Ok);
         return;
     case QuestionAppend::Status::BankBusy:
-        message(Dialogs::Icon::Error, title(),
-                QStringLiteral("Baza pytań jest właśnie zapisywana przez inny program.\n"
-                               "Spróbuj dodać pytanie za chwilę."),
-                QMessageBox::Ok);
+        m_dialogs.message(this, Dialogs::Icon::Error, title(),
+                          QStringLiteral("Baza pytań jest właśnie zapisywana przez inny program.\n"
+                                         "Spróbuj dodać pytanie za chwilę."),
+                          QMessageBox::Ok);
         return;
     case QuestionAppend::Status::FileError:
-        message(Dialogs::Icon::Error, title(), result.error, QMessageBox::Ok);
+        m_dialogs.message(this, Dialogs::Icon::Error, title(), result.error, QMessageBox::Ok);
         return;
     }
 }
@@ -296,36 +296,22 @@ void TForm1::czysc()
 
 void TForm1::Oprogramie1Click()
 {
-    message(Dialogs::Icon::Information, QStringLiteral("Informacje"), aboutText(), QMessageBox::Ok);
+    m_dialogs.message(this, Dialogs::Icon::Information, QStringLiteral("Informacje"), aboutText(), QMessageBox::Ok);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FlatMemo1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        // The key still reaches the memo; the break becomes a blank when the line is written.
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            warnAboutEnter();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_dialogs.message(this, Dialogs::Icon::Information, QStringLiteral("Info"),
+                              QStringLiteral("W żadnym wypadku nie używaj klawisza enter i nie przechodź do "
+                                             "nowej lini , OKEJ"),
+                              QMessageBox::Ok);
+            // The key still reaches the memo; the break becomes a blank when the line is written.
+        }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TForm1::warnAboutEnter()
-{
-    message(Dialogs::Icon::Information, QStringLiteral("Info"),
-            QStringLiteral("W żadnym wypadku nie używaj klawisza enter i nie przechodź do nowej lini , OKEJ"),
-            QMessageBox::Ok);
-}
-
-QMessageBox::StandardButton TForm1::message(Dialogs::Icon icon, const QString &caption, const QString &text,
-                                            QMessageBox::StandardButtons buttons)
-{
-    const QMessageBox::StandardButton pressed = m_dialogs.message(this, icon, caption, text, buttons);
-    // Without a window manager to hand it back, the window stays inactive once the box is gone:
-    // the field that had the focus keeps drawing its cursor, or none draws one, while Tab moves
-    // the typing on unannounced.
-    activateWindow();
-    return pressed;
 }
 
 } // namespace Editor

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/ui/Dialogs.h"
 #include "editor/bank/QuestionAppend.h"
 
 #include <QMainWindow>
 
+class Dialogs;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -69,10 +69,6 @@ protected:
 private:
     QLabel *addLabel(QWidget *parent, const QString &text, QWidget *buddy, int y);
     QString memoText() const;
-    void warnAboutEnter();
-    // Every box the window shows, through the dialogs it was given.
-    QMessageBox::StandardButton message(Dialogs::Icon icon, const QString &caption, const QString &text,
-                                        QMessageBox::StandardButtons buttons);
 
     Dialogs &m_dialogs;
     QString m_rootDir;

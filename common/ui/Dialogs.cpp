@@ -1,6 +1,7 @@
 #include "common/ui/Dialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFileDialog>
 
 QMessageBox::StandardButton RealDialogs::message(QWidget *parent, Icon icon, const QString &caption,
@@ -13,7 +14,15 @@ QMessageBox::StandardButton RealDialogs::message(QWidget *parent, Icon icon, con
     // Qt's Polish translation says "Zachowaj"; the product's own save buttons say "Zapisz".
     if (QAbstractButton *save = box.button(QMessageBox::Save))
         save->setText(QStringLiteral("Zapisz"));
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    // Without a window manager to hand it back, the window that asked stays inactive once the
+    // box is gone: the field that had the focus keeps drawing its cursor, or none draws one,
+    // while Tab moves the typing on unannounced. A window a modal dialog blocks is left alone.
+    QWidget *const window = parent ? parent->window() : nullptr;
+    QWidget *const modal = QApplication::activeModalWidget();
+    if (window && window->isVisible() && (!modal || modal == window))
+        window->activateWindow();
+    return pressed;
 }
 
 static QFileDialog::Options dialogOptions(const Dialogs::FileRequest &)

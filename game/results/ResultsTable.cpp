@@ -28,7 +28,7 @@ bool writeColumn(const QString &path, const QStringList &column, QString *error)
     for (const QString &line : column) {
         // A character without a byte in the code page is written as '?': the file must stay
         // single-byte text, and a name is not worth losing the whole table for.
-        content += Cp1250::encode(line);
+        content += Cp1250::encode(ResultsTable::storableName(line));
         content += "\r\n";
     }
     QSaveFile file(path);
@@ -91,6 +91,23 @@ QStringList ResultsTable::builtInAmounts()
     };
 }
 
+QString ResultsTable::storableName(const QString &name)
+{
+    QString kept;
+    kept.reserve(name.size());
+    bool inRun = false;
+    for (const QChar c : name) {
+        const bool breaks = c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator;
+        if (breaks && !inRun)
+            kept.append(u' ');
+        else if (!breaks)
+            kept.append(c);
+        inRun = breaks;
+    }
+    return kept;
+}
+
 void ResultsTable::loadResults()
 {
     if (auto names = readColumn(namesPath()))
@@ -122,7 +139,7 @@ std::optional<int> ResultsTable::offer(const QString &amountText, const QString 
             m_amounts[row] = Amount::format(*x);
             // A names column shorter than the amounts (edited by hand) keeps its length.
             if (row < m_names.size())
-                m_names[row] = name;
+                m_names[row] = storableName(name);
             return row;
         }
     }

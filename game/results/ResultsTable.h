@@ -25,6 +25,10 @@ public:
     void setColumns(const QStringList &names, const QStringList &amounts);
 
     static QStringList builtInNames();
+    // The name as a row of the names file can hold it: a line break or another control
+    // character would split the row and put every name below beside the wrong amount, so each
+    // run of them becomes one blank.
+    static QString storableName(const QString &name);
     static QStringList builtInAmounts();
 
     // Each file that can be read replaces its whole column; a file that cannot be read leaves

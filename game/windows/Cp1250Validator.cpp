@@ -2,6 +2,8 @@
 
 #include "common/bank/Cp1250.h"
 
+#include <algorithm>
+
 namespace Game {
 
 Cp1250Validator::Cp1250Validator(QObject *parent)
@@ -11,21 +13,28 @@ Cp1250Validator::Cp1250Validator(QObject *parent)
 
 QValidator::State Cp1250Validator::validate(QString &input, int &pos) const
 {
-    if (Cp1250::canEncode(input))
+    const auto breaksLine = [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    };
+    if (Cp1250::canEncode(input) && std::none_of(input.cbegin(), input.cend(), breaksLine))
         return Acceptable;
     QString kept;
     int keptPos = 0;
+    bool inRun = false;
     for (int i = 0; i < input.size(); ++i) {
         // A character outside the basic plane is two code units and never encodable.
         const bool pair = input.at(i).isHighSurrogate() && i + 1 < input.size() && input.at(i + 1).isLowSurrogate();
-        const bool good = !pair && !input.at(i).isSurrogate() && Cp1250::canEncode(input.at(i));
-        const int width = pair ? 2 : 1;
+        const bool control = !pair && breaksLine(input.at(i));
+        // A pasted line break or tab becomes one blank: "Jan<newline>Kowalski" reads "Jan Kowalski".
+        const bool good = control ? !inRun
+                                  : !pair && !input.at(i).isSurrogate() && Cp1250::canEncode(input.at(i));
         if (good) {
-            kept.append(input.at(i));
+            kept.append(control ? QChar(u' ') : input.at(i));
             if (i < pos)
                 ++keptPos;
         }
-        i += width - 1;
+        inRun = control;
+        i += pair ? 1 : 0;
     }
     input = kept;
     pos = keptPos;

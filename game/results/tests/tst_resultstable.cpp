@@ -35,6 +35,7 @@ private slots:
     void load_data();
     void load();
     void saveWritesBothFiles();
+    void controlCharactersNeverSplitARow();
     void saveFailureOfNamesLeavesAmountsUnwritten();
 };
 
@@ -193,6 +194,25 @@ void TestResultsTable::saveWritesBothFiles()
     table.setColumns({}, {});
     QVERIFY(table.saveResults());
     QCOMPARE(readFile(table.namesPath()), QByteArray());
+}
+
+void TestResultsTable::controlCharactersNeverSplitARow()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("setting")));
+    ResultsTable table(dir.path());
+    QCOMPARE(table.offer(5000, QStringLiteral("Jan\nKowalski")), std::optional<int>(0));
+    QCOMPARE(table.names().first(), QStringLiteral("Jan Kowalski"));
+    // A name that reached the column some other way is still written as one row.
+    QStringList names = table.names();
+    names[1] = QStringLiteral("Ala\r\n\tMa\x01Kota");
+    table.setColumns(names, table.amounts());
+    QVERIFY(table.saveResults());
+    ResultsTable again(dir.path());
+    again.loadResults();
+    QCOMPARE(again.names().size(), 20);
+    QCOMPARE(again.names().at(1), QStringLiteral("Ala Ma Kota"));
+    QCOMPARE(again.names().at(2), table.names().at(2));
 }
 
 void TestResultsTable::saveFailureOfNamesLeavesAmountsUnwritten()

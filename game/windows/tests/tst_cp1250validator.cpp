@@ -30,6 +30,11 @@ void TestCp1250Validator::validate_data()
     QTest::newRow("emoji removed, caret after it") << "Ola😀" << 5 << "Ola" << 3;
     QTest::newRow("emoji removed, caret before it") << "O😀la" << 1 << "Ola" << 1;
     QTest::newRow("CJK removed") << "漢字Jan" << 5 << "Jan" << 3;
+    QTest::newRow("line break becomes a blank") << "Jan\nKowalski" << 12 << "Jan Kowalski" << 12;
+    QTest::newRow("CR LF is one blank") << "Jan\r\nKowalski" << 13 << "Jan Kowalski" << 12;
+    QTest::newRow("tab becomes a blank") << "Jan\tK" << 1 << "Jan K" << 1;
+    QTest::newRow("NUL and escape") << QString::fromUtf8("A\0B\x1b", 4) << 4 << "A B " << 4;
+    QTest::newRow("Unicode line separator") << QStringLiteral("A\u2028B") << 3 << "A B" << 3;
 }
 
 void TestCp1250Validator::validate()

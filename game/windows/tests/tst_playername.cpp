@@ -1,6 +1,10 @@
 #include "game/windows/tests/MainFixture.h"
 
 #include "game/windows/ScrollingText.h"
+#include "game/windows/wyniki.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -21,6 +25,7 @@ private slots:
     void enterActsAsOk();
     void cannotBeDismissedWithoutAName();
     void secondGameShowsThePreviousName();
+    void pastedLineBreakNeverSplitsTheResults();
 };
 
 void TestPlayerName::look()
@@ -133,6 +138,31 @@ void TestPlayerName::secondGameShowsThePreviousName()
     f.form1->FlatSpeedButton8Click();
     QCOMPARE(shown, QStringLiteral("Ola"));
     QCOMPARE(f.form1->state().playerName, QStringLiteral("Ola"));
+}
+
+void TestPlayerName::pastedLineBreakNeverSplitsTheResults()
+{
+    MainFixture f;
+    QGuiApplication::clipboard()->setText(QStringLiteral("Jan\r\nKowalski\t"));
+    f.s.modal.queue(QStringLiteral("TForm7"), [&](QDialog *) {
+        f.form7->Edit971->clear();
+        QTest::keyClick(f.form7->Edit971, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(f.form7->Edit971, Qt::Key_Return);
+    });
+    f.form1->FlatSpeedButton8Click();
+    QCOMPARE(f.form1->state().playerName, QStringLiteral("Jan Kowalski "));
+
+    TForm6 *results = f.game->windows().form6;
+    f.s.modal.queue(QStringLiteral("TForm6"), [&](QDialog *) { results->FlatSpeedButton1->click(); });
+    results->wynik(5000, f.form1->state().playerName);
+    // Reloaded as the next start reads it: twenty names beside twenty amounts.
+    ResultsTable reloaded(f.dir.path());
+    reloaded.loadResults();
+    QCOMPARE(reloaded.names().size(), 20);
+    QCOMPARE(reloaded.amounts().size(), 20);
+    QCOMPARE(reloaded.names().first(), QStringLiteral("Jan Kowalski "));
+    QCOMPARE(reloaded.names().at(1), ResultsTable::builtInNames().at(1));
+    QCOMPARE(reloaded.amounts().at(1), ResultsTable::builtInAmounts().at(1));
 }
 
 QTEST_MAIN(TestPlayerName)

@@ -53,32 +53,61 @@ bool writable(const Places &places, const QString &folder)
     return check(folder) && check(settingOf(folder));
 }
 
-// Programs, and what a bank write leaves while it runs, are not the player's data.
-bool isShippedData(const QFileInfo &file)
+bool isBankFile(const QString &relative)
+{
+    for (int category = 0; category < CategoryTable::count; ++category) {
+        for (int list = 0; list < CategoryTable::ListCount; ++list) {
+            if (relative == CategoryTable::fileName(category, CategoryTable::List(list)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A program is told by what it holds, not by its mode bits: on a vfat or NTFS medium every
+// file shows the executable bit.
+bool isProgram(const QFileInfo &file)
+{
+    const QString suffix = file.suffix().toLower();
+    if (suffix == QLatin1String("exe") || suffix == QLatin1String("dll"))
+        return true;
+    QFile program(file.filePath());
+    if (!program.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = program.read(4);
+    return head.startsWith("\x7f" "ELF") || head.startsWith("MZ") || head.startsWith("#!");
+}
+
+// Programs, and what a bank write leaves while it runs, are not the player's data. Only
+// folders and regular files are: reading a pipe or a device would never end.
+bool isShippedData(const QFileInfo &file, const QString &relative)
 {
     if (file.isDir())
+        return true;
+    if (!file.isFile())
+        return false;
+    if (isBankFile(relative))
         return true;
     const QString name = file.fileName();
     if (name == QLatin1String("marbelio.lock") || name.endsWith(QLatin1String(".new"))
         || name.endsWith(QLatin1String(".commit")) || name.endsWith(QLatin1String(".commit.tmp")))
         return false;
-    const QString suffix = file.suffix().toLower();
-    if (suffix == QLatin1String("exe") || suffix == QLatin1String("dll"))
-        return false;
-    return !file.isExecutable();
+    return !isProgram(file);
 }
 
+enum class BankFilesToo { Yes, No };
+
 // Copies the shipped data the target lacks; a file the target holds is left as it is.
-bool copyMissing(const QString &from, const QString &to, QString *error)
+bool copyMissing(const QString &from, const QString &to, BankFilesToo bank, QString *error)
 {
     const QDir source(from);
     QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
-        if (!isShippedData(info))
-            continue;
         const QString relative = source.relativeFilePath(info.filePath());
+        if (!isShippedData(info, relative) || (bank == BankFilesToo::No && isBankFile(relative)))
+            continue;
         const QString target = QDir(to).filePath(relative);
         const QString folder = info.isDir() ? target : QFileInfo(target).path();
         if (!QDir().mkpath(folder)) {
@@ -122,14 +151,21 @@ bool readBank(const QString &root, Bank *bank, QString *error)
     return true;
 }
 
-QByteArray questionDigest(const std::array<LineList, CategoryTable::ListCount> &lists, qsizetype index)
+// lines(l) is the question's line of list l.
+template<typename Lines>
+QByteArray digestOfLines(Lines lines)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const LineList &list : lists) {
-        hash.addData(list.view(index));
+    for (int list = 0; list < CategoryTable::ListCount; ++list) {
+        hash.addData(lines(list));
         hash.addData(QByteArrayView("\n"));
     }
     return hash.result().toHex().left(32);
+}
+
+QByteArray questionDigest(const std::array<LineList, CategoryTable::ListCount> &lists, qsizetype index)
+{
+    return digestOfLines([&](int list) { return lists[list].view(index); });
 }
 
 QSet<QByteArray> questionDigests(const std::array<LineList, CategoryTable::ListCount> &lists)
@@ -255,14 +291,79 @@ QString addNewQuestions(const QString &folder, const Bank &shipped, Manifest *ma
     return {};
 }
 
+// The questions of a category's played store: play deleted them, so they do not come back.
+QSet<QByteArray> playedDigests(const QString &folder, int category)
+{
+    QByteArray content;
+    if (!BankFiles::readWhole(QDir(folder).filePath(CategoryTable::playedFileName(category)), &content))
+        return {};
+    const LineList lines = LineList::fromFileContent(content);
+    QSet<QByteArray> digests;
+    for (qsizetype first = 0; first + CategoryTable::ListCount <= lines.size(); first += CategoryTable::ListCount)
+        digests.insert(digestOfLines([&](int list) { return lines.view(first + list); }));
+    return digests;
+}
+
+// A category whose files the player's folder lacks (an older version skipped them) gets the
+// shipped ones, less what its played store holds. A category with some files missing and
+// others changed since shipping is left for the load to report: which lines go together is
+// unknown.
+QString restoreMissingGroups(const QString &folder, const Bank &shipped, int lockTimeoutMs)
+{
+    QList<int> lacking;
+    for (int category = 0; category < CategoryTable::count; ++category) {
+        for (int list = 0; list < CategoryTable::ListCount; ++list) {
+            if (!QFileInfo::exists(QDir(folder).filePath(CategoryTable::fileName(category, CategoryTable::List(list))))) {
+                lacking.append(category);
+                break;
+            }
+        }
+    }
+    if (lacking.isEmpty())
+        return {};
+    const QString settingDir = settingOf(folder);
+    BankLock lock(settingDir);
+    if (!lock.lock(lockTimeoutMs))
+        return BankLock::lockFileName(settingDir) + QStringLiteral(": the bank is in use");
+    const BankFiles::Recovery recovery = BankFiles::recoverPending(settingDir);
+    if (!recovery.ok())
+        return recovery.error;
+    for (const int category : lacking) {
+        const auto &offered = shipped.lists[category];
+        QList<BankFiles::FileContent> files;
+        for (int list = 0; list < CategoryTable::ListCount; ++list) {
+            const QString path = QDir(folder).filePath(CategoryTable::fileName(category, CategoryTable::List(list)));
+            if (QFileInfo::exists(path) && !BankFiles::holds(path, offered[list].toFileContent()))
+                return path + QStringLiteral(": the category's other files are missing");
+            files.append({path, {}});
+        }
+        const QSet<QByteArray> played = playedDigests(folder, category);
+        for (qsizetype i = 0; i < offered[CategoryTable::Question].size(); ++i) {
+            if (played.contains(questionDigest(offered, i)))
+                continue;
+            for (int list = 0; list < CategoryTable::ListCount; ++list)
+                files[list].content += offered[list].at(i) + "\r\n";
+        }
+        const QString error = BankFiles::replaceGroup(settingDir, QStringLiteral("update"), files);
+        if (!error.isEmpty()) {
+            BankFiles::recoverPending(settingDir);
+            return error;
+        }
+    }
+    return {};
+}
+
 // Brings a player's folder up to the shipped data: missing files are copied, new questions added.
 QString update(const QString &shippedDir, const QString &folder, int lockTimeoutMs)
 {
     QString error;
-    if (!copyMissing(shippedDir, folder, &error))
+    if (!copyMissing(shippedDir, folder, BankFilesToo::No, &error))
         return error;
     Bank shipped;
     if (!readBank(shippedDir, &shipped, &error))
+        return error;
+    error = restoreMissingGroups(folder, shipped, lockTimeoutMs);
+    if (!error.isEmpty())
         return error;
     const QString manifestPath = QDir(folder).filePath(manifestName());
     Manifest manifest;
@@ -292,7 +393,7 @@ QString create(const QString &shippedDir, const QString &folder)
     if (!partial.isValid())
         return parent + QStringLiteral(": ") + partial.errorString();
     QString error;
-    if (!copyMissing(shippedDir, partial.path(), &error))
+    if (!copyMissing(shippedDir, partial.path(), BankFilesToo::Yes, &error))
         return error;
     Bank shipped;
     if (!readBank(shippedDir, &shipped, &error))

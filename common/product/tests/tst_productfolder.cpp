@@ -283,6 +283,60 @@ private slots:
         }
     }
 
+    // Data on a medium that shows the executable bit on every file (vfat, NTFS) is still data,
+    // while a program among the data is not.
+    void executableDataIsCopied()
+    {
+        const QString root = freshRoot();
+        const QString installed = root + QStringLiteral("/usr/share/marbelio");
+        QVERIFY(copyTree(sourceProduct(), installed));
+        const QMap<QString, QByteArray> data = snapshot(installed);
+        QVERIFY(writeFile(installed + QStringLiteral("/narzedzie"), "\x7f" "ELF\x02\x01"));
+        QDirIterator it(installed, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser
+                                                    | QFile::ExeGroup | QFile::ExeOther));
+        }
+        const ProductFolder::Result result = ProductFolder::prepare(installedPlaces(root));
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QMap<QString, QByteArray> copied = snapshot(result.folder);
+        copied.remove(ProductFolder::manifestName());
+        QCOMPARE(copied, data);
+    }
+
+    // A player's folder that an older version left without some of the bank gets it back at
+    // the next start, less the questions play deleted.
+    void missingBankFilesAreRestored()
+    {
+        const QString root = freshRoot();
+        const QString installed = root + QStringLiteral("/usr/share/marbelio");
+        QVERIFY(copyTree(sourceProduct(), installed));
+        const ProductFolder::Places places = installedPlaces(root);
+        const ProductFolder::Result first = ProductFolder::prepare(places);
+        QVERIFY2(first.ok(), qPrintable(first.error));
+        const QString folder = first.folder;
+
+        const Category shipped4 = readCategory(installed, 4);
+        QByteArray store;
+        for (int list = 0; list < CategoryTable::ListCount; ++list) {
+            store += shipped4[list].at(0) + "\r\n";
+            QVERIFY(QFile::remove(QDir(folder).filePath(CategoryTable::fileName(4, CategoryTable::List(list)))));
+        }
+        QVERIFY(writeFile(QDir(folder).filePath(CategoryTable::playedFileName(4)), store));
+        QVERIFY(QFile::remove(QDir(folder).filePath(CategoryTable::fileName(5, CategoryTable::Phone))));
+
+        const ProductFolder::Result again = ProductFolder::prepare(places);
+        QVERIFY2(again.ok(), qPrintable(again.error));
+        QVERIFY2(again.warning.isEmpty(), qPrintable(again.warning));
+        Category expected4 = shipped4;
+        for (LineList &list : expected4)
+            list.removeAt(0);
+        QCOMPARE(readCategory(folder, 4), expected4);
+        QCOMPARE(readCategory(folder, 5), readCategory(installed, 5));
+        QCOMPARE(readFile(QDir(folder).filePath(CategoryTable::playedFileName(4))), store);
+    }
+
     // A folder held by a running game is left for a later start.
     void busyBankIsRetried()
     {

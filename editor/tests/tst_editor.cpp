@@ -384,7 +384,7 @@ void TestEditor::missingCategoryListFailsOnTheEmptyStem()
 
     form.FlatMemo1->setPlainText(QStringLiteral("Q"));
     for (QLineEdit *e : {form.odpowiedz1, form.odpowiedz2, form.odpowiedz3, form.odpowiedz4, form.gracz})
-        e->setText(QStringLiteral("x"));
+        e->setText(e->objectName());
     form.dopisz();
     QCOMPARE(m_dialogs.shown.size(), 1);
     QCOMPARE(m_dialogs.shown[0].icon, Dialogs::Icon::Error);

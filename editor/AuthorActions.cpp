@@ -214,7 +214,8 @@ void AuthorActions::importCsv()
                              : QStringLiteral("Kategorie z pliku %2 mają teraz tylko jego pytania, razem %1:");
     m_dialogs.message(m_form, Dialogs::Icon::Information, TForm1::title(),
                       head.arg(Counted::questions(result.total), QFileInfo(path).fileName()) + u'\n'
-                          + perCategory.join(u'\n'),
+                          + perCategory.join(u'\n')
+                          + QStringLiteral("\n\nPlik odczytano w kodowaniu %1.").arg(result.encoding),
                       QMessageBox::Ok);
     bankChanged();
 }
@@ -262,8 +263,15 @@ void AuthorActions::restorePlayed()
         result = PlayedStore::restore(m_rootDir, choice.chosenCategory(), m_lockTimeoutMs);
     }
     if (!result.error.isEmpty()) {
+        QStringList damaged = result.damaged.mid(0, 10);
+        for (QString &line : damaged)
+            line = QDir::toNativeSeparators(line);
+        if (result.damaged.size() > damaged.size())
+            damaged.append(QStringLiteral("…"));
         m_dialogs.message(m_form, Dialogs::Icon::Warning, TForm1::title(),
-                          QStringLiteral("Nie przywrócono zagranych pytań.\n\n%1").arg(result.error), QMessageBox::Ok);
+                          QStringLiteral("Nie przywrócono zagranych pytań.\n\n%1").arg(result.error)
+                              + (damaged.isEmpty() ? QString() : QStringLiteral("\n\n") + damaged.join(u'\n')),
+                          QMessageBox::Ok);
         return;
     }
     QString text = QStringLiteral("Przywrócono do banku %1.").arg(Counted::questions(result.restored));

@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace Editor {
 
 namespace {
@@ -270,6 +272,22 @@ void TForm1::dopisz()
                           QStringLiteral("Pole „%1” zawiera znaki, których nie można zapisać w bazie pytań:\n%2\n\n"
                                          "Zmień je i dodaj pytanie jeszcze raz.")
                               .arg(fieldLabel(result.field), result.characters),
+                          QMessageBox::Ok);
+        return;
+    case QuestionAppend::Status::RefusedField:
+        m_dialogs.message(this, Dialogs::Icon::Warning, title(),
+                          QStringLiteral("Pola „%1” nie można zapisać w bazie pytań: %2.\n\n"
+                                         "Popraw je i dodaj pytanie jeszcze raz.")
+                              .arg(fieldLabel(result.field), result.error),
+                          QMessageBox::Ok);
+        return;
+    case QuestionAppend::Status::SameAnswers:
+        m_dialogs.message(this, Dialogs::Icon::Warning, title(),
+                          QStringLiteral("Pola „%1” i „%2” są takie same, a jedno z nich jest poprawną odpowiedzią: "
+                                         "gra uznałaby za dobrą każdą z tych odpowiedzi.\n\n"
+                                         "Zmień jedną z nich i dodaj pytanie jeszcze raz.")
+                              .arg(fieldLabel(std::min(result.field, result.sameAs)),
+                                   fieldLabel(std::max(result.field, result.sameAs))),
                           QMessageBox::Ok);
         return;
     case QuestionAppend::Status::BankBusy:

@@ -2,25 +2,95 @@
 
 #include "common/bank/Cp1250.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 
 namespace Csv {
 
 namespace {
 
-QString decode(const QByteArray &bytes, QString *encoding)
+// The length of the well-formed UTF-8 sequence at i and its character, or 0 when there is none.
+int utf8Sequence(const QByteArray &bytes, qsizetype i, char32_t *character)
 {
-    if (bytes.startsWith(utf8Bom)) {
-        *encoding = QStringLiteral("UTF-8");
-        return QString::fromUtf8(bytes.mid(utf8Bom.size()));
+    const auto byte = [&bytes](qsizetype at) { return at < bytes.size() ? uchar(bytes[at]) : 0u; };
+    const uint lead = byte(i);
+    int length = 0;
+    uint low = 0x80;
+    uint high = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : 0x80;   // no overlong forms
+        high = lead == 0xed ? 0x9f : 0xbf;  // no surrogates
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : 0x80;
+        high = lead == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return 0;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
+    char32_t value = lead & (0x7f >> length);
+    for (int k = 1; k < length; ++k) {
+        const uint next = byte(i + k);
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xbf))
+            return 0;
+        value = (value << 6) | (next & 0x3f);
+    }
+    *character = value;
+    return length;
+}
+
+// Where the first byte stands that starts no UTF-8 character, or -1.
+qsizetype firstNonUtf8(const QByteArray &bytes, qsizetype from)
+{
+    for (qsizetype i = from; i < bytes.size();) {
+        char32_t character = 0;
+        const int length = uchar(bytes[i]) < 0x80 ? 1 : utf8Sequence(bytes, i, &character);
+        if (length == 0)
+            return i;
+        i += length;
+    }
+    return -1;
+}
+
+// Whether the bytes hold a UTF-8 character that the bank's code page holds too (a Polish
+// letter, a typographic quote).
+bool holdsUtf8Letters(const QByteArray &bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        char32_t character = 0;
+        if (uchar(bytes[i]) >= 0x80 && utf8Sequence(bytes, i, &character) > 0
+            && Cp1250::canEncode(QString::fromUcs4(&character, 1)))
+            return true;
+    }
+    return false;
+}
+
+int lineAt(const QByteArray &bytes, qsizetype at)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < at; ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && !(i + 1 < bytes.size() && bytes[i + 1] == '\n')))
+            ++line;
+    }
+    return line;
+}
+
+QString decode(const QByteArray &bytes, QString *encoding, int *undecodableLine)
+{
+    const bool bom = bytes.startsWith(utf8Bom);
+    const qsizetype bad = firstNonUtf8(bytes, bom ? utf8Bom.size() : 0);
+    if (bad < 0) {
         *encoding = QStringLiteral("UTF-8");
-        return text;
+        return QString::fromUtf8(bom ? bytes.mid(utf8Bom.size()) : bytes);
+    }
+    // A windows-1250 file shows letters of its own almost never as UTF-8: two of its letters
+    // would have to make one of the code page's characters. One that does is UTF-8 with a line
+    // from elsewhere.
+    if (bom || holdsUtf8Letters(bytes)) {
+        *encoding = QStringLiteral("UTF-8");
+        *undecodableLine = lineAt(bytes, bad);
+        return {};
     }
     // A Polish spreadsheet's plain "CSV" is in the system's code page.
     *encoding = QStringLiteral("windows-1250");
@@ -51,7 +121,9 @@ QChar guessSeparator(const QString &text)
 Table parse(const QByteArray &bytes)
 {
     Table table;
-    const QString text = decode(bytes, &table.encoding);
+    const QString text = decode(bytes, &table.encoding, &table.undecodableLine);
+    if (table.undecodableLine > 0)
+        return table;
     table.separator = guessSeparator(text);
     const QChar separator = table.separator;
 
@@ -128,6 +200,36 @@ QString record(const QStringList &fields, QChar separator)
         out += field;
     }
     return out + QStringLiteral("\r\n");
+}
+
+namespace {
+
+bool opensAsFormula(QChar first)
+{
+    switch (first.unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':
+    case u'\r':
+    case u'\'':
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString textCell(const QString &text)
+{
+    return !text.isEmpty() && opensAsFormula(text.front()) ? u'\'' + text : text;
+}
+
+QString cellText(const QString &cell)
+{
+    return cell.size() >= 2 && cell.front() == u'\'' && opensAsFormula(cell.at(1)) ? cell.mid(1) : cell;
 }
 
 }

@@ -8,6 +8,7 @@
 #include "common/bankops/QuestionFields.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 
@@ -49,7 +50,9 @@ struct Row
 // The row as a question, or the first reason it cannot be one.
 QString readRow(const Csv::Record &record, Row *row)
 {
-    const QStringList &f = record.fields;
+    QStringList f = record.fields;
+    for (QString &field : f)
+        field = Csv::cellText(field);
     if (f.size() < ColumnCount) {
         return QStringLiteral("brak kolumny „%1” (wiersz ma %2 z %3 kolumn; czy pola rozdziela „;” albo „,”?)")
             .arg(columnName(int(f.size()))).arg(f.size()).arg(int(ColumnCount));
@@ -109,7 +112,7 @@ QByteArray exportContent(const QList<CategoryQuestions> &categories)
             for (const CategoryTable::List list : {CategoryTable::Question, CategoryTable::Answer1, CategoryTable::Answer2,
                                                    CategoryTable::Answer3, CategoryTable::Answer4, CategoryTable::Correct,
                                                    CategoryTable::Phone})
-                fields.append(questions.text(row, list));
+                fields.append(Csv::textCell(questions.text(row, list)));
             text += Csv::record(fields);
         }
     }
@@ -119,6 +122,15 @@ QByteArray exportContent(const QList<CategoryQuestions> &categories)
 Exported exportFile(const QString &rootDir, const QString &csvPath, int category, int lockTimeoutMs)
 {
     Exported result;
+    // A save goes through a new file renamed over the old one: a pipe or a device there would
+    // become a plain file, and what reads it would get nothing.
+    const QFileInfo target(csvPath);
+    if (target.exists() && !target.isFile()) {
+        result.error = QDir::toNativeSeparators(csvPath)
+                       + QStringLiteral(": to nie jest zwykły plik (folder, potok albo urządzenie); "
+                                        "nie zastąpię go, podaj inną nazwę pliku");
+        return result;
+    }
     QList<CategoryQuestions> categories;
     {
         BankSession session(rootDir);
@@ -161,8 +173,14 @@ Imported importContent(const QString &rootDir, const QByteArray &csv, Mode mode,
         else
             result.problems.append({record.line, reason});
     }
+    result.encoding = table.encoding;
     if (table.errorLine > 0)
         result.problems.append({table.errorLine, QStringLiteral("cudzysłów otwarty tutaj nie zamyka się do końca pliku")});
+    if (table.undecodableLine > 0) {
+        result.problems.append({table.undecodableLine,
+                                QStringLiteral("plik jest w UTF-8, a ten wiersz nie (wklejony z pliku w innym kodowaniu?); "
+                                               "zapisz cały plik jako UTF-8")});
+    }
     if (rows.isEmpty() && result.problems.isEmpty())
         result.problems.append({0, QStringLiteral("plik nie ma żadnego pytania")});
 

@@ -10,7 +10,8 @@
 namespace CsvTransfer {
 
 // Written as a Polish spreadsheet opens it on a double click: UTF-8 with a byte-order mark,
-// ';' between fields, CR LF after each row.
+// ';' between fields, CR LF after each row, no cell a formula (Csv::textCell; import takes the
+// apostrophe off again).
 QByteArray exportContent(const QList<CategoryQuestions> &categories);
 QStringList headerFields();
 
@@ -39,6 +40,7 @@ struct Imported
     QString error;            // the bank or the file could not be used; nothing was written
     std::array<int, CategoryTable::count> rows{};  // rows taken per category
     int total = 0;
+    QString encoding;  // how the file was read: "UTF-8" or "windows-1250"
 
     bool ok() const { return problems.isEmpty() && error.isEmpty(); }
 };

@@ -1,6 +1,8 @@
 #include "common/bankops/PlayedStore.h"
 
+#include "common/bank/FieldRules.h"
 #include "common/bankops/BankSession.h"
+#include "common/bankops/Counted.h"
 #include "common/bank/LineList.h"
 #include "common/bankops/QuestionFields.h"
 
@@ -39,6 +41,22 @@ QByteArray content(const QList<StoredQuestion> &questions)
     return bytes;
 }
 
+QStringList damage(const QList<StoredQuestion> &questions, const QString &fileName)
+{
+    QStringList found;
+    for (qsizetype q = 0; q < questions.size(); ++q) {
+        const FieldRules::Problem problem = FieldRules::questionProblem(questions.at(q));
+        if (!problem.ok()) {
+            found.append(QStringLiteral("%1:%2: zapisane pytanie %3: %4")
+                             .arg(fileName)
+                             .arg(q * CategoryTable::ListCount + problem.list + 1)
+                             .arg(q + 1)
+                             .arg(problem.text()));
+        }
+    }
+    return found;
+}
+
 Restored restore(const QString &rootDir, int category, int lockTimeoutMs)
 {
     Restored result;
@@ -53,15 +71,20 @@ Restored restore(const QString &rootDir, int category, int lockTimeoutMs)
         QList<StoredQuestion> played;
         result.error = session.readPlayed(c, &played);
         if (!result.error.isEmpty())
-            return {0, 0, result.error};
-        if (played.isEmpty())
+            return {0, 0, result.error, {}};
+        const QStringList damaged = damage(played, CategoryTable::playedFileName(c));
+        if (!damaged.isEmpty()) {
+            result.damaged += damaged;
+            continue;
+        }
+        if (played.isEmpty() || !result.damaged.isEmpty())
             continue;
         CategoryQuestions questions;
         result.error = session.readCategory(c, &questions);
         if (result.error.isEmpty())
             result.error = questions.lineCountProblem();
         if (!result.error.isEmpty())
-            return {0, 0, result.error};
+            return {0, 0, result.error, {}};
         QSet<QString> inBank;
         for (qsizetype row = 0; row < questions.size(); ++row)
             inBank.insert(QuestionFields::looseKey(questions.line(row, CategoryTable::Question)));
@@ -77,6 +100,13 @@ Restored restore(const QString &rootDir, int category, int lockTimeoutMs)
         }
         files += session.categoryFiles(questions);
         files.append({session.path(CategoryTable::playedFileName(c)), QByteArray()});
+    }
+    if (!result.damaged.isEmpty()) {
+        return {0, 0,
+                QStringLiteral("zagrane pytania są uszkodzone (%1), więc nie przywrócono żadnego, a ich pliki "
+                               "zostały bez zmian; popraw je albo usuń (marbelio-bank check pokaże, gdzie)")
+                    .arg(Counted::counted(result.damaged.size(), "błąd", "błędy", "błędów")),
+                result.damaged};
     }
     if (!files.isEmpty())
         result.error = session.writeGroup(QStringLiteral("restore"), files);

@@ -3,6 +3,7 @@
 #include "common/bank/Cp1250.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace QuestionFields {
 
@@ -26,58 +27,19 @@ QString oneLine(const QString &text)
     return line;
 }
 
-QString unstorableCharacters(const QString &text)
-{
-    QString found;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        // A character outside the basic plane is a surrogate pair: report it whole.
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        i += length - 1;
-        if (!Cp1250::canEncode(character) && !found.contains(character))
-            found += character;
-    }
-    return found;
-}
-
 QString problem(const QString &text)
 {
-    if (text.trimmed().isEmpty())
-        return QStringLiteral("pole jest puste");
-    bool ok = false;
-    const QByteArray bytes = Cp1250::encode(text, &ok);
-    if (!ok) {
-        return QStringLiteral("znaków %1 nie da się zapisać w kodowaniu windows-1250")
-            .arg(QLatin1Char('"') + unstorableCharacters(text) + QLatin1Char('"'));
-    }
-    if (bytes.size() > maxLineBytes)
-        return QStringLiteral("ma %1 bajtów, mieści się najwyżej %2").arg(bytes.size()).arg(maxLineBytes);
-    return {};
+    return FieldRules::textProblem(text);
 }
 
 QChar letter(int answer)
 {
-    return QChar(u'A' + answer);
+    return FieldRules::letter(answer);
 }
 
 QString fieldName(CategoryTable::List list)
 {
-    switch (list) {
-    case CategoryTable::Question:
-        return QStringLiteral("pytanie");
-    case CategoryTable::Answer1:
-    case CategoryTable::Answer2:
-    case CategoryTable::Answer3:
-    case CategoryTable::Answer4:
-        return QStringLiteral("odpowiedź ") + letter(list - CategoryTable::Answer1);
-    case CategoryTable::Correct:
-        return QStringLiteral("dobra odpowiedź");
-    case CategoryTable::Phone:
-        return QStringLiteral("telefon");
-    case CategoryTable::ListCount:
-        break;
-    }
-    return {};
+    return FieldRules::fieldName(list);
 }
 
 QString encode(const QuestionText &question, StoredQuestion *stored)
@@ -101,12 +63,14 @@ QString encode(const QuestionText &question, StoredQuestion *stored)
     if (!error.isEmpty())
         return error;
     lines[CategoryTable::Correct] = lines[CategoryTable::Answer1 + question.correct];
-    for (int a = 0; a < 4; ++a) {
+    FieldRules::Lines views;
+    std::copy(lines.cbegin(), lines.cend(), views.begin());
+    const int same = FieldRules::rightAnswerMatches(views) & ~(1 << question.correct);
+    if (same != 0) {
         // The game compares texts: a second answer equal to the right one would be right too.
-        if (a != question.correct && lines[CategoryTable::Answer1 + a] == lines[CategoryTable::Correct]) {
-            return QStringLiteral("odpowiedzi %1 i %2 są takie same, a jedna z nich jest dobra")
-                .arg(letter(std::min(a, question.correct))).arg(letter(std::max(a, question.correct)));
-        }
+        const int a = std::countr_zero(unsigned(same));
+        return QStringLiteral("odpowiedzi %1 i %2 są takie same, a jedna z nich jest dobra")
+            .arg(letter(std::min(a, question.correct))).arg(letter(std::max(a, question.correct)));
     }
     *stored = std::move(lines);
     return {};

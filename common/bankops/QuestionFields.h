@@ -1,20 +1,18 @@
 #pragma once
 
+#include "common/bank/FieldRules.h"
 #include "common/bankops/StoredQuestion.h"
 
 #include <QString>
 
-// What a bank line may hold, and how an author's text becomes one.
+// How an author's text becomes a bank line; what a line may hold is FieldRules'.
 namespace QuestionFields {
 
-// The longest line the game and the editor read whole.
-inline constexpr int maxLineBytes = 4094;
+inline constexpr int maxLineBytes = FieldRules::maxLineBytes;
 
 // Every line break becomes a blank, as in the editor.
 QString oneLine(const QString &text);
-// Each character that windows-1250 cannot store, once.
-QString unstorableCharacters(const QString &text);
-// Why the text cannot be stored as a bank line, or an empty string.
+// Why the text cannot be stored as a bank line, or an empty string (FieldRules::textProblem).
 QString problem(const QString &text);
 // "pytanie", "odpowiedź A" ... "dobra odpowiedź", "telefon".
 QString fieldName(CategoryTable::List list);

@@ -3,6 +3,7 @@
 #include "common/bank/BankFiles.h"
 #include "common/bank/BankLock.h"
 #include "common/bank/CategoryTable.h"
+#include "common/bank/FieldRules.h"
 #include "common/bank/LineList.h"
 
 #include <QCoreApplication>
@@ -168,6 +169,16 @@ QByteArray questionDigest(const std::array<LineList, CategoryTable::ListCount> &
     return digestOfLines([&](int list) { return lists[list].view(index); });
 }
 
+// A newer version's question enters the bank under the rules an author's does; one that breaks
+// them (a damaged package) is left out and not recorded as given.
+bool soundQuestion(const std::array<LineList, CategoryTable::ListCount> &lists, qsizetype index)
+{
+    FieldRules::Lines lines;
+    for (int list = 0; list < CategoryTable::ListCount; ++list)
+        lines[list] = lists[list].view(index);
+    return FieldRules::questionProblem(lines).ok();
+}
+
 QSet<QByteArray> questionDigests(const std::array<LineList, CategoryTable::ListCount> &lists)
 {
     QSet<QByteArray> digests;
@@ -263,7 +274,7 @@ QString addNewQuestions(const QString &folder, const Bank &shipped, Manifest *ma
         bool added = false;
         for (qsizetype i = 0; i < offered[CategoryTable::Question].size(); ++i) {
             const QByteArray digest = questionDigest(offered, i);
-            if (known.contains(digest))
+            if (known.contains(digest) || !soundQuestion(offered, i))
                 continue;
             known.insert(digest);
             if (held.contains(digest))
@@ -339,7 +350,7 @@ QString restoreMissingGroups(const QString &folder, const Bank &shipped, int loc
         }
         const QSet<QByteArray> played = playedDigests(folder, category);
         for (qsizetype i = 0; i < offered[CategoryTable::Question].size(); ++i) {
-            if (played.contains(questionDigest(offered, i)))
+            if (played.contains(questionDigest(offered, i)) || !soundQuestion(offered, i))
                 continue;
             for (int list = 0; list < CategoryTable::ListCount; ++list)
                 files[list].content += offered[list].at(i) + "\r\n";

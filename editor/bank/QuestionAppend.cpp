@@ -3,6 +3,7 @@
 #include "common/bank/BankFiles.h"
 #include "common/bank/BankLock.h"
 #include "common/bank/Cp1250.h"
+#include "common/bank/FieldRules.h"
 #include "common/bank/LineList.h"
 #include "common/bankops/QuestionFields.h"
 #include "editor/bank/CategoryFiles.h"
@@ -10,6 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <bit>
 
 namespace QuestionAppend {
 
@@ -65,22 +69,40 @@ QString oneLine(const QString &text)
 
 Result append(const QString &rootDir, const NewQuestion &question, int lockTimeoutMs)
 {
+    // The bank's rules, as for every other way into it; blanks alone count as empty here too.
+    std::array<QString, FieldCount> texts;
     for (int f = 0; f < FieldCount; ++f) {
-        if (question.field(Field(f)).isEmpty())
-            return {Status::EmptyField, Field(f), {}, {}};
+        texts[f] = oneLine(question.field(Field(f)));
+        if (FieldRules::isBlank(texts[f]))
+            return {Status::EmptyField, Field(f), FieldCount, {}, {}};
     }
+    for (int f = 0; f < FieldCount; ++f) {
+        const QString reason = FieldRules::textProblem(texts[f]);
+        if (reason.isEmpty())
+            continue;
+        const QString bad = FieldRules::unstorableCharacters(texts[f]);
+        if (FieldRules::controlAt(texts[f]) < 0 && !bad.isEmpty())
+            return {Status::UnstorableField, Field(f), FieldCount, bad, {}};
+        return {Status::RefusedField, Field(f), FieldCount, {}, reason};
+    }
+    const int right = qBound(0, question.correct, 3);
+    std::array<QByteArray, CategoryTable::ListCount> stored;
+    stored[CategoryTable::Question] = Cp1250::encode(texts[Question]);
+    for (int a = 0; a < 4; ++a)
+        stored[CategoryTable::Answer1 + a] = Cp1250::encode(texts[Answer1 + a]);
+    stored[CategoryTable::Correct] = stored[CategoryTable::Answer1 + right];
+    stored[CategoryTable::Phone] = Cp1250::encode(texts[Phone]);
+    FieldRules::Lines views;
+    std::copy(stored.cbegin(), stored.cend(), views.begin());
+    if (const int same = FieldRules::rightAnswerMatches(views) & ~(1 << right))
+        return {Status::SameAnswers, Field(Answer1 + right), Field(Answer1 + std::countr_zero(unsigned(same))), {}, {}};
 
     // Lines in the order of the files: question, answers 1 to 4, telephone player, correct answer.
     QList<QByteArray> lines;
-    const Field lineFields[] = {Question, Answer1, Answer2, Answer3, Answer4, Phone,
-                                Field(Answer1 + qBound(0, question.correct, 3))};
-    for (const Field f : lineFields) {
-        const QString line = oneLine(question.field(f));
-        const QString bad = QuestionFields::unstorableCharacters(line);
-        if (!bad.isEmpty())
-            return {Status::UnstorableField, f, bad, {}};
-        lines.append(Cp1250::encode(line) + "\r\n");
-    }
+    for (const CategoryTable::List list : {CategoryTable::Question, CategoryTable::Answer1, CategoryTable::Answer2,
+                                           CategoryTable::Answer3, CategoryTable::Answer4, CategoryTable::Phone,
+                                           CategoryTable::Correct})
+        lines.append(stored[list] + "\r\n");
 
     const QString stem = CategoryFiles::stemOf(question.category);
     QStringList paths;

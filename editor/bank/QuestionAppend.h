@@ -23,8 +23,10 @@ struct NewQuestion
 
 enum class Status {
     Added,
-    EmptyField,       // field: the first empty one
+    EmptyField,       // field: the first empty one (nothing but blanks counts as empty)
     UnstorableField,  // field and characters: what the code page cannot hold
+    RefusedField,     // field and error: why the bank cannot take it (too long, a control character)
+    SameAnswers,      // field and sameAs: the right answer and another answer of the same text
     BankBusy,         // another program holds the bank lock
     FileError,        // error: the system's text, naming the file
 };
@@ -33,6 +35,7 @@ struct Result
 {
     Status status = Status::Added;
     Field field = FieldCount;
+    Field sameAs = FieldCount;
     QString characters;
     QString error;
     qsizetype questionCount = 0;  // Added: the category's questions, the new one included

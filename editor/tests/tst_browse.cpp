@@ -427,7 +427,8 @@ void TestBrowse::importWithBadRowsReportsThemAndWritesNothing()
     m_actions->importAction->trigger();
     QCOMPARE(m_dialogs.shown.size(), 1);
     QCOMPARE(m_dialogs.shown[0].icon, Dialogs::Icon::Information);
-    QVERIFY2(m_dialogs.shown[0].text.endsWith(QStringLiteral("Sport: 1 pytanie\nChemia: 1 pytanie")),
+    QVERIFY2(m_dialogs.shown[0].text.endsWith(QStringLiteral("Sport: 1 pytanie\nChemia: 1 pytanie\n\n"
+                                                             "Plik odczytano w kodowaniu UTF-8.")),
              qPrintable(m_dialogs.shown[0].text));
     const QByteArray question = read(CategoryTable::fileName(kSport, CategoryTable::Question));
     const QByteArray added = line(QStringLiteral("Ile graczy ma drużyna siatkówki?"));
@@ -477,6 +478,8 @@ void TestBrowse::restorePutsPlayedQuestionsBack_data()
     QTest::newRow("all categories") << -1 << QStringLiteral("Przywrócono do banku 3 pytania.");
     QTest::newRow("one category") << kSport << QStringLiteral("Przywrócono do banku 2 pytania.");
     QTest::newRow("none kept") << -2 << QStringLiteral("Nie ma zagranych pytań do przywrócenia.");
+    // A store edited by hand: its right answers match none of the four.
+    QTest::newRow("a damaged store") << -3 << QStringLiteral("Nie przywrócono zagranych pytań.\n\nzagrane pytania są uszkodzone (3 błędy)");
 }
 
 void TestBrowse::restorePutsPlayedQuestionsBack()
@@ -484,10 +487,12 @@ void TestBrowse::restorePutsPlayedQuestionsBack()
     QFETCH(int, category);
     QFETCH(QString, told);
     constexpr int kOther = 9;
-    const auto played = [](int c, int i) {
+    const auto played = [category](int c, int i) {
         StoredQuestion q;
         for (int l = 0; l < CategoryTable::ListCount; ++l)
             q[l] = Cp1250::encode(QStringLiteral("Zagrane %1.%2 pole %3").arg(c).arg(i).arg(l));
+        if (category != -3)
+            q[CategoryTable::Correct] = q[CategoryTable::Answer1];
         return q;
     };
     if (category != -2) {
@@ -504,7 +509,7 @@ void TestBrowse::restorePutsPlayedQuestionsBack()
         auto *dialog = static_cast<CategoryChoiceDialog *>(d);
         for (int i = 0; i < dialog->choices->count(); ++i)
             offered.append(dialog->choices->itemText(i));
-        dialog->choose(category);
+        dialog->choose(std::max(category, -1));
         dialog->accept();
     });
     m_actions->restoreAction->trigger();
@@ -512,6 +517,15 @@ void TestBrowse::restorePutsPlayedQuestionsBack()
     QVERIFY2(m_dialogs.shown[0].text.startsWith(told), qPrintable(m_dialogs.shown[0].text));
     if (category == -2) {
         QCOMPARE(m_modal.opened, QStringList());
+        QCOMPARE(snapshot(QStringLiteral(".")), before);
+        return;
+    }
+    if (category == -3) {
+        QVERIFY2(m_dialogs.shown[0].text.endsWith(QDir::toNativeSeparators(
+                     QStringLiteral("\n\nsetting/sport.played:6: zapisane pytanie 1: dobra odpowiedź „Zagrane 2.0 pole 5” nie jest żadną z czterech odpowiedzi"
+                                    "\nsetting/sport.played:13: zapisane pytanie 2: dobra odpowiedź „Zagrane 2.1 pole 5” nie jest żadną z czterech odpowiedzi"
+                                    "\nsetting/sztuka.played:6: zapisane pytanie 1: dobra odpowiedź „Zagrane 9.0 pole 5” nie jest żadną z czterech odpowiedzi"))),
+                 qPrintable(m_dialogs.shown[0].text));
         QCOMPARE(snapshot(QStringLiteral(".")), before);
         return;
     }

@@ -99,6 +99,8 @@ private slots:
     void lineBreaksBecomeBlanks();
     void unstorableCharactersAreRefused_data();
     void unstorableCharactersAreRefused();
+    void bankRulesRefuse_data();
+    void bankRulesRefuse();
     void failedWriteLeavesAllSevenUnchanged();
     void heldBankLockRefusesAndReleases();
     void readOnlyBankFileIsAnError();
@@ -382,7 +384,7 @@ void TestEditor::missingCategoryListFailsOnTheEmptyStem()
 
     form.FlatMemo1->setPlainText(QStringLiteral("Q"));
     for (QLineEdit *e : {form.odpowiedz1, form.odpowiedz2, form.odpowiedz3, form.odpowiedz4, form.gracz})
-        e->setText(QStringLiteral("x"));
+        e->setText(e->objectName());
     form.dopisz();
     QCOMPARE(m_dialogs.shown.size(), 1);
     QCOMPARE(m_dialogs.shown[0].icon, Dialogs::Icon::Error);
@@ -412,7 +414,9 @@ void TestEditor::emptyFieldIsRefused_data()
     QTest::addColumn<bool>("refused");
     for (int f = 0; f < 6; ++f)
         QTest::addRow("field %d empty", f) << f << QString() << true;
-    QTest::newRow("blanks only are text") << 2 << QStringLiteral("   ") << false;
+    // The bank takes no field of blanks, from here or any other way in.
+    QTest::newRow("blanks only") << 2 << QStringLiteral("   ") << true;
+    QTest::newRow("a non-breaking space only") << 4 << QStringLiteral("\u00a0") << true;
 }
 
 void TestEditor::emptyFieldIsRefused()
@@ -700,6 +704,56 @@ void TestEditor::unstorableCharactersAreRefused()
     QVERIFY2(message.contains(characters), qPrintable(message));
     QCOMPARE(snapshot(m_root), before);
     QCOMPARE(m_form->gracz->text().isEmpty(), false);
+}
+
+// What check and the browse window refuse, refused here too: the same rules for every way in.
+void TestEditor::bankRulesRefuse_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<QString>("message");
+    const QStringList answers{"a", "b", "c", "d"};
+    const QString refused = QStringLiteral("Pola „%1” nie można zapisać w bazie pytań: %2.\n\nPopraw je i dodaj pytanie jeszcze raz.");
+    QTest::newRow("a question of 5,000 characters")
+        << QString(5000, u'ż') << answers << "t" << 0 << refused.arg("Pytanie", "ma 5000 bajtów, mieści się najwyżej 4094");
+    QTest::newRow("4,094 bytes fit") << QString(4094, u'x') << answers << "t" << 0 << QString();
+    QTest::newRow("four equal answers")
+        << "Q" << QStringList{"Tak", "Tak", "Tak", "Tak"} << "t" << 2
+        << QStringLiteral("Pola „Odpowiedź 1” i „Odpowiedź 3” są takie same, a jedno z nich jest poprawną odpowiedzią: "
+                          "gra uznałaby za dobrą każdą z tych odpowiedzi.\n\nZmień jedną z nich i dodaj pytanie jeszcze raz.");
+    QTest::newRow("two equal wrong answers are only a poor question")
+        << "Q" << QStringList{"Tak", "Nie", "Nie", "Może"} << "t" << 0 << QString();
+    QTest::newRow("a tab") << "Q" << QStringList{"a", "b\tc", "c", "d"} << "t" << 0
+                           << refused.arg("Odpowiedź 2", "znak sterujący tabulator (na 2. miejscu)");
+    QTest::newRow("a NUL") << "Q" << answers << QStringLiteral("Chyba a") + QChar(0) << 0
+                           << refused.arg("Gracz telefon", "znak sterujący NUL (na 8. miejscu)");
+    QTest::newRow("an escape in the question") << QStringLiteral("Q\x1b[2J") << answers << "t" << 0
+                                               << refused.arg("Pytanie", "znak sterujący U+001B (na 2. miejscu)");
+}
+
+void TestEditor::bankRulesRefuse()
+{
+    QFETCH(QString, question);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, phone);
+    QFETCH(int, correct);
+    QFETCH(QString, message);
+    const auto before = snapshot(m_root);
+    fill(question, answers, phone);
+    m_form->poprawna->setCurrentIndex(correct);
+    m_form->dopisz();
+    if (message.isEmpty()) {
+        QCOMPARE(m_dialogs.shown.size(), 0);
+        QCOMPARE(grownBy(before, QStringLiteral("setting/zwierzetapytanie.bob")), Cp1250::encode(question) + "\r\n");
+        return;
+    }
+    QCOMPARE(m_dialogs.shown.size(), 1);
+    QCOMPARE(m_dialogs.shown[0].text, message);
+    QCOMPARE(m_dialogs.shown[0].icon, Dialogs::Icon::Warning);
+    QCOMPARE(snapshot(m_root), before);
+    QCOMPARE(m_form->FlatMemo1->toPlainText(), question);
 }
 
 void TestEditor::failedWriteLeavesAllSevenUnchanged()

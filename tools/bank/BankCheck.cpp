@@ -60,11 +60,6 @@ QString quoted(const QByteArray &bytes)
     return QStringLiteral("„") + text + QStringLiteral("”");
 }
 
-bool isBlank(const QByteArray &bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
-
 QString fieldName(CategoryTable::List list)
 {
     // The check's reports have always called the telephone line by its full name.
@@ -149,6 +144,18 @@ private:
                     reason += QStringLiteral(" (i jeszcze %1 w tym wierszu)").arg(undefined - 1);
                 add(order, file, number, Kind::UndefinedByte, reason);
             }
+            if (const qsizetype at = FieldRules::controlAt(line.text); at >= 0) {
+                int others = 0;
+                QByteArrayView rest = QByteArrayView(line.text).sliced(at + 1);
+                for (qsizetype next; (next = FieldRules::controlAt(rest)) >= 0; rest = rest.sliced(next + 1))
+                    ++others;
+                QString reason = QStringLiteral("znak sterujący %1 w kolumnie %2")
+                                     .arg(FieldRules::controlName(uchar(line.text[at])))
+                                     .arg(at + 1);
+                if (others > 0)
+                    reason += QStringLiteral(" (i jeszcze %1 w tym wierszu)").arg(others);
+                add(order, file, number, Kind::ControlCharacter, reason);
+            }
             switch (line.ending) {
             case Ending::CrLf:
                 break;
@@ -208,7 +215,7 @@ private:
             if (!lists[l])
                 continue;
             for (int i = 0; i < lists[l]->size(); ++i) {
-                if (isBlank(lists[l]->at(i).text)) {
+                if (FieldRules::isBlank(lists[l]->at(i).text)) {
                     add(order(category, l), files[l], i + 1, Kind::EmptyField,
                         QStringLiteral("puste pole: %1").arg(fieldName(List(l))));
                 }
@@ -218,7 +225,7 @@ private:
         if (const auto &questions = lists[CategoryTable::Question]) {
             QHash<QString, int> seen;
             for (int i = 0; i < questions->size(); ++i) {
-                if (isBlank(questions->at(i).text))
+                if (FieldRules::isBlank(questions->at(i).text))
                     continue;
                 const QString key = QuestionFields::looseKey(questions->at(i).text);
                 const auto it = seen.constFind(key);
@@ -253,10 +260,31 @@ private:
             return;
         const int at = order(category, CategoryTable::ListCount - 1);
         const auto lines = read(at, file);
-        if (lines && lines->size() % CategoryTable::ListCount != 0) {
-            add(at, file, int(lines->size() - lines->size() % CategoryTable::ListCount) + 1, Kind::PlayedStore,
+        if (!lines)
+            return;
+        const qsizetype whole = lines->size() / CategoryTable::ListCount;
+        if (lines->size() % CategoryTable::ListCount != 0) {
+            add(at, file, int(whole * CategoryTable::ListCount) + 1, Kind::PlayedStore,
                 QStringLiteral("zapisane pytanie jest niepełne: %1 z %2 wierszy")
                     .arg(lines->size() % CategoryTable::ListCount).arg(CategoryTable::ListCount));
+        }
+        // What restore would refuse; what every file must satisfy byte by byte is reported already.
+        for (qsizetype q = 0; q < whole; ++q) {
+            FieldRules::Lines question;
+            for (int l = 0; l < CategoryTable::ListCount; ++l)
+                question[l] = lines->at(q * CategoryTable::ListCount + l).text;
+            const int first = int(q * CategoryTable::ListCount) + 1;
+            for (int l = 0; l < CategoryTable::ListCount; ++l) {
+                if (FieldRules::isBlank(question[l])) {
+                    add(at, file, first + l, Kind::PlayedStore,
+                        QStringLiteral("zapisane pytanie %1: puste pole: %2").arg(q + 1).arg(fieldName(CategoryTable::List(l))));
+                }
+            }
+            const QString right = FieldRules::rightAnswerProblem(question);
+            if (!right.isEmpty() && !FieldRules::isBlank(question[CategoryTable::Correct])) {
+                add(at, file, first + CategoryTable::Correct, Kind::PlayedStore,
+                    QStringLiteral("zapisane pytanie %1: %2").arg(q + 1).arg(right));
+            }
         }
     }
 
@@ -276,7 +304,7 @@ private:
         }
         for (int i = 0; i < rows; ++i) {
             const QByteArray &right = correct->at(i).text;
-            if (isBlank(right))
+            if (FieldRules::isBlank(right))
                 continue;  // reported as empty
             QStringList matching;
             QStringList nearly;
@@ -363,6 +391,7 @@ QString kindName(Kind kind)
     case Kind::CategoryName: return QStringLiteral("CategoryName");
     case Kind::QuestionInTwoCategories: return QStringLiteral("QuestionInTwoCategories");
     case Kind::PlayedStore: return QStringLiteral("PlayedStore");
+    case Kind::ControlCharacter: return QStringLiteral("ControlCharacter");
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/bank/FieldRules.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,7 +25,8 @@ enum class Kind {
     CorrectMatchesSeveral,
     CategoryName,          // kategorie.bob differs from the category table
     QuestionInTwoCategories,
-    PlayedStore,           // a store of played questions whose last question is cut short
+    PlayedStore,           // a store of played questions with a question cut short or unsound
+    ControlCharacter,      // a tab, NUL or another control character inside a line
 };
 
 struct Problem
@@ -41,7 +44,7 @@ struct Report
     int questions = 0;        // lines of the question lists
 };
 
-inline constexpr int maxLineBytes = 4094;
+inline constexpr int maxLineBytes = FieldRules::maxLineBytes;
 
 Report checkProduct(const QString &productDir);
 

@@ -255,11 +255,12 @@ int importCsv(const Call &call, QTextStream &out, QTextStream &err)
             out << CategoryTable::displayName(c) << ": " << Counted::questions(result.rows[c]) << '\n';
     }
     const int named = int(std::count_if(result.rows.cbegin(), result.rows.cend(), [](int n) { return n > 0; }));
+    const QString read = QStringLiteral(" (plik w kodowaniu %1)").arg(result.encoding);
     if (call.replace) {
         out << kName << " import: " << counted(named, "kategoria ma", "kategorie mają", "kategorii ma") << " teraz tylko "
-            << Counted::questions(result.total) << " z pliku\n";
+            << Counted::questions(result.total) << " z pliku" << read << '\n';
     } else {
-        out << kName << " import: dodano " << Counted::questions(result.total) << '\n';
+        out << kName << " import: dodano " << Counted::questions(result.total) << read << '\n';
     }
     return 0;
 }
@@ -268,6 +269,8 @@ int restore(const Call &call, QTextStream &out, QTextStream &err)
 {
     const int category = call.hasCategory ? BankOps::categoryByName(call.category) : -1;
     const PlayedStore::Restored result = PlayedStore::restore(call.folder, category);
+    for (const QString &damaged : result.damaged)
+        err << QDir::toNativeSeparators(damaged) << '\n';
     if (!result.error.isEmpty()) {
         err << kName << ": " << result.error << '\n';
         return 1;

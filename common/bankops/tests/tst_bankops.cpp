@@ -96,6 +96,9 @@ private slots:
                                                            << "odpowiedź C: znaków \"☃猫\" nie da się zapisać w kodowaniu windows-1250";
         QTest::newRow("4,095 bytes") << int(CategoryTable::Phone) << QString(4095, u'ż') << 0 << "telefon: ma 4095 bajtów, mieści się najwyżej 4094";
         QTest::newRow("4,094 bytes fit") << int(CategoryTable::Phone) << QString(4094, u'ż') << 0 << QString();
+        QTest::newRow("a tab") << int(CategoryTable::Answer2) << "b\tc" << 0 << "odpowiedź B: znak sterujący tabulator (na 2. miejscu)";
+        QTest::newRow("a NUL") << int(CategoryTable::Question) << QStringLiteral("Ile") + QChar(0) << 0
+                               << "pytanie: znak sterujący NUL (na 4. miejscu)";
         QTest::newRow("the right answer twice") << int(CategoryTable::Answer4) << AuthorBank::answer(0, 0, 0) << 0
                                                << "odpowiedzi A i D są takie same, a jedna z nich jest dobra";
     }

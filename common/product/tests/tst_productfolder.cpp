@@ -283,6 +283,38 @@ private slots:
         }
     }
 
+    // A newer version's questions enter under the rules every other way in keeps: one that
+    // breaks them (a damaged package) is left out, the sound ones still come.
+    void newerVersionAddsOnlySoundQuestions()
+    {
+        const QString root = freshRoot();
+        const QString installed = root + QStringLiteral("/usr/share/marbelio");
+        QVERIFY(copyTree(sourceProduct(), installed));
+        const ProductFolder::Places places = installedPlaces(root);
+        const ProductFolder::Result first = ProductFolder::prepare(places);
+        QVERIFY2(first.ok(), qPrintable(first.error));
+        const Category before = readCategory(first.folder, 2);
+
+        Category newer = readCategory(installed, 2);
+        QList<QList<QByteArray>> unsound{question(QByteArray(5000, 'x')), question("Z\ttabem"),
+                                         question(QByteArray("Z\0nulem", 7)), question("Puste"), question("Równe"),
+                                         question("Żadna")};
+        unsound[3][CategoryTable::Answer2] = "   ";
+        for (int list = CategoryTable::Answer1; list <= CategoryTable::Correct; ++list)
+            unsound[4][list] = "Tak";
+        unsound[5][CategoryTable::Correct] = "Inna";
+        for (const QList<QByteArray> &lines : unsound)
+            appendQuestion(newer, lines);
+        appendQuestion(newer, question("Nowe pytanie"));
+        QVERIFY(writeCategory(installed, 2, newer));
+
+        const ProductFolder::Result again = ProductFolder::prepare(places);
+        QVERIFY2(again.ok(), qPrintable(again.error));
+        Category expected = before;
+        appendQuestion(expected, question("Nowe pytanie"));
+        QCOMPARE(readCategory(first.folder, 2), expected);
+    }
+
     // Data on a medium that shows the executable bit on every file (vfat, NTFS) is still data,
     // while a program among the data is not.
     void executableDataIsCopied()

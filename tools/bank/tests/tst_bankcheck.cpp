@@ -100,7 +100,10 @@ void TestBankCheck::findsEachProblem_data()
         << QStringList{zp + ":2 EmptyField"};
     QTest::newRow("blank question")
         << QStringList{zq} << QByteArray("Pierwsze?\r\n \t \r\nTrzecie?\r\n")
-        << QStringList{zq + ":2 EmptyField"};
+        << QStringList{zq + ":2 ControlCharacter", zq + ":2 EmptyField"};
+    QTest::newRow("a leading tab, a NUL and an escape")
+        << QStringList{zq} << QByteArrayLiteral("\t=1+1\r\nDrugie\0?\r\nTrzecie\x1b[31m?\r\n")
+        << QStringList{zq + ":1 ControlCharacter", zq + ":2 ControlCharacter", zq + ":3 ControlCharacter"};
     QTest::newRow("question asked twice, case and blanks aside")
         << QStringList{zq} << cp(QStringLiteral("Co to jest?\r\nKtóry?\r\nco  to JEST?\r\n"))
         << QStringList{zq + ":3 DuplicateQuestion"};
@@ -134,7 +137,15 @@ void TestBankCheck::findsEachProblem_data()
         << QStringList{file(3, Question) + ":1 QuestionInTwoCategories"};
     QTest::newRow("played store with a question cut short")
         << QStringList{CategoryTable::playedFileName(0)} << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n")
-        << QStringList{CategoryTable::playedFileName(0) + ":8 PlayedStore"};
+        << QStringList{CategoryTable::playedFileName(0) + ":6 PlayedStore", CategoryTable::playedFileName(0) + ":8 PlayedStore"};
+    // What restore would refuse: a line lost and one added further on shifts the fields.
+    const QByteArray played = cp(QStringLiteral("Pytanie?\r\nA\r\nB\r\nC\r\nD\r\nB\r\nChyba B\r\n"
+                                                "Drugie?\r\nA\r\nB\r\nC\r\nB\r\nChyba B\r\n"
+                                                "Trzecie?\r\n \r\nB\r\nC\r\nD\r\nB\r\nChyba B\r\ndopisane\r\n"));
+    QTest::newRow("played store with shifted and empty fields")
+        << QStringList{CategoryTable::playedFileName(0)} << played
+        << QStringList{CategoryTable::playedFileName(0) + ":13 PlayedStore", CategoryTable::playedFileName(0) + ":15 PlayedStore",
+                       CategoryTable::playedFileName(0) + ":20 PlayedStore"};
     QTest::newRow("kategorie.bob with a wrong name")
         << QStringList{QStringLiteral("kategorie.bob")}
         << cp(CategoryTable::displayNames().join(QStringLiteral("\r\n")).replace(QStringLiteral("Sztuka"), QStringLiteral("Sztuki")) + QStringLiteral("\r\n"))

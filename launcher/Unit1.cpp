@@ -26,6 +26,8 @@ constexpr int kHeightAtHandOver = 240;  // outer height
 constexpr int kDelayMs = 28000;
 constexpr int kLoadWatchMs = 10000;
 const char kOfflinePage[] = "launcher/offline.html";
+// Installed, the page belongs to the launcher's own package, not to the game's shared data.
+const char kInstalledOfflinePage[] = "/../share/marbelio-launcher/offline.html";
 
 // Without scroll bars and the body's border the page reads as a banner cut by the window.
 const char kBannerScript[] =
@@ -55,10 +57,19 @@ QString TForm1::gameProgram()
 
 QUrl TForm1::offlinePage()
 {
-    const QString programDir = QCoreApplication::applicationDirPath();
+    return offlinePage(QCoreApplication::applicationDirPath(), QDir::currentPath());
+}
+
+QUrl TForm1::offlinePage(const QString &programDir, const QString &dataDir)
+{
     const QString beside = QDir(programDir).filePath(QLatin1String(kOfflinePage));
-    const QString installed = QDir(ProductFolder::installedDataDir(programDir)).filePath(QLatin1String(kOfflinePage));
-    return QUrl::fromLocalFile(QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed);
+    const QString installed = QDir::cleanPath(programDir + QLatin1String(kInstalledOfflinePage));
+    QUrl page = QUrl::fromLocalFile(QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed);
+    // The page lies apart from the game's data once installed: it is told where the picture is.
+    const QUrl data = QUrl::fromLocalFile(QDir(dataDir).absolutePath() + QLatin1Char('/'));
+    page.setQuery(QStringLiteral("data=")
+                  + QString::fromLatin1(QUrl::toPercentEncoding(data.toString(QUrl::FullyEncoded))));
+    return page;
 }
 
 void TForm1::startGame(Shell &shell)

@@ -24,8 +24,11 @@ public:
     static QUrl pageAddress(const QString &host = QStringLiteral(MARBELIO_MAKER_HOST));
     // The game program, relative to the current directory.
     static QString gameProgram();
-    // The page shown when the maker's page cannot be: shipped beside the program, or with its
-    // installed data. Only ever a local file, so nothing from the network can stand in for it.
+    // The page shown when the maker's page cannot be: shipped beside the program (the product
+    // folder), or installed with the launcher; its picture comes from dataDir, the folder the
+    // game starts in. Only ever a local file, so nothing from the network can stand in for it.
+    static QUrl offlinePage(const QString &programDir, const QString &dataDir);
+    // For the running launcher, in its current folder.
     static QUrl offlinePage();
     // Starts the game in the launcher's own folder, as the hand-over does.
     static void startGame(Shell &shell);

@@ -132,12 +132,13 @@ QString bannerState(QWebEnginePage *page)
         .toString();
 }
 
-const QUrl kOfflinePage = QUrl::fromLocalFile(QStringLiteral(OFFLINE_PAGE_PATH));
+// The build's page, beside the launcher in the product folder.
+const QUrl kOfflinePage = TForm1::offlinePage(QStringLiteral(PRODUCT_DIR), QStringLiteral(PRODUCT_DIR));
 
 // What the offline page shows: its words, and whether its picture came.
-QString offlineState(QWebEngineView *view)
+QString offlineState(QWebEngineView *view, const QUrl &page = kOfflinePage)
 {
-    if (view->url().adjusted(QUrl::RemoveFragment) != kOfflinePage)
+    if (view->url().adjusted(QUrl::RemoveFragment) != page)
         return view->url().toString();
     return evaluate(view->page(), QStringLiteral(
                                       "document.readyState + ' | ' + document.body.innerText.replace(/\\s+/g, ' ')"
@@ -354,6 +355,49 @@ private slots:
         QVERIFY(form.Timer1->isActive());
         form.Timer1Timer();
         QCOMPARE(shell.starts.size(), 1);
+    }
+
+    // Installed, the page lies with the launcher, apart from the game's data; its picture still
+    // comes from the folder the game starts in, whatever that folder is called.
+    void offlinePageWhereverItLies_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("dataName");  // empty: the product folder
+        QTest::newRow("product folder") << false << "";
+        QTest::newRow("installed") << true << "";
+        QTest::newRow("installed, a folder name to be encoded") << true << "gra Józefa #1 ?50%";
+    }
+
+    void offlinePageWhereverItLies()
+    {
+        QFETCH(bool, installed);
+        QFETCH(QString, dataName);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString product = QStringLiteral(PRODUCT_DIR);
+        QString programDir = product;
+        QString expected = QStringLiteral(OFFLINE_PAGE_PATH);
+        if (installed) {
+            programDir = root.filePath(QStringLiteral("usr/bin"));
+            expected = root.filePath(QStringLiteral("usr/share/marbelio-launcher/offline.html"));
+            QVERIFY(QDir().mkpath(programDir));
+            QVERIFY(QDir().mkpath(QFileInfo(expected).path()));
+            QVERIFY(QFile::copy(QStringLiteral(OFFLINE_PAGE_PATH), expected));
+        }
+        QString dataDir = product;
+        if (!dataName.isEmpty()) {
+            dataDir = root.filePath(dataName);
+            QVERIFY(QDir().mkpath(dataDir + QStringLiteral("/setting/bitmap")));
+            QVERIFY(QFile::copy(product + QStringLiteral("/setting/bitmap/corvane.bmp"),
+                                dataDir + QStringLiteral("/setting/bitmap/corvane.bmp")));
+        }
+
+        const QUrl page = TForm1::offlinePage(programDir, dataDir);
+        QCOMPARE(page.toLocalFile(), expected);
+        RecordingShell shell;
+        TForm1 form(shell, deadAddress(), page);
+        form.show();
+        QTRY_COMPARE_WITH_TIMEOUT(offlineState(form.WebBrowser, page), kOfflineShown, 60000);
     }
 
     // A browser that cannot show even the shipped page, or never begins a load, does not keep the

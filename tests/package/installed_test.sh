@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The Debian package as a new player gets it. Makes the package from the build, checks it with
-# lintian, desktop-file-validate and appstreamcli, unpacks it into a temporary root and, as a
-# fresh user (a non-root one when run as root) under Xvfb, plays a question with question
-# deletion on, adds a question with the editor and starts the game again. The unpacked tree must
-# stay byte for byte the same; every change must land in the player's own folder.
+# The Debian packages as a new player gets them. Makes both packages, marbelio and
+# marbelio-launcher, from the build, checks them with lintian, desktop-file-validate and
+# appstreamcli, checks that nothing the game depends on, however deep, is a browser engine, and
+# that the split lost no file; unpacks both into a temporary root and, as a fresh user (a non-root
+# one when run as root) under Xvfb, plays a question with question deletion on, adds a question
+# with the editor, starts the game again, and starts it once more through the launcher. The
+# unpacked tree must stay byte for byte the same; every change must land in the player's folder.
 #   installed_test.sh <build folder>
 # Exit 77 (skipped) only when a tool it needs is not installed.
 set -euo pipefail
@@ -11,7 +13,7 @@ set -euo pipefail
 build=$(realpath "${1:?usage: $0 <build folder>}")
 arch=$(dpkg --print-architecture 2>/dev/null || true)
 
-for tool in cpack dpkg-deb lintian desktop-file-validate appstreamcli Xvfb xdotool setpriv; do
+for tool in cpack dpkg-deb apt-cache lintian desktop-file-validate appstreamcli Xvfb xdotool setpriv; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed (./scripts/setup-deps.sh installs it)"
     exit 77
@@ -47,22 +49,76 @@ wait_until() {
   done
 }
 
-step "package"
+step "packages"
 (cd "$build" && cpack -G DEB -B "$work/out") >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
-deb=$(find "$work/out" -maxdepth 1 -name 'marbelio_*.deb')
-[[ $(basename "$deb") =~ ^marbelio_[0-9][0-9.]*_${arch}\.deb$ ]] || fail "package name: $deb"
-depends=$(dpkg-deb -f "$deb" Depends)
-for needed in gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-wine qt6-translations-l10n libqt6core6 libqt6multimedia6; do
-  [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
+game=$(find "$work/out" -maxdepth 1 -name 'marbelio_*.deb')
+launcher=$(find "$work/out" -maxdepth 1 -name 'marbelio-launcher_*.deb')
+[[ $(basename "$game") =~ ^marbelio_[0-9][0-9.]*_${arch}\.deb$ ]] || fail "game package name: $game"
+[[ $(basename "$launcher") =~ ^marbelio-launcher_[0-9][0-9.]*_${arch}\.deb$ ]] || fail "launcher package name: $launcher"
+version=$(dpkg-deb -f "$game" Version)
+
+# A field as a list of package names, one a line, versions and alternatives' bars dropped.
+names() { dpkg-deb -f "$1" "$2" | tr ',|' '\n\n' | sed -e 's/(.*)//' -e 's/^ *//' -e 's/ *$//' | sed '/^$/d'; }
+has() {  # <package> <field> <name>
+  names "$1" "$2" | grep -qx -- "$3" || fail "$(basename "$1"): $2 lacks $3: $(dpkg-deb -f "$1" "$2")"
+}
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6; do
+  has "$game" Depends "$needed"
 done
+for needed in gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-wine qt6-translations-l10n; do
+  has "$game" Recommends "$needed"
+done
+has "$game" Suggests marbelio-launcher
+[[ ", $(dpkg-deb -f "$launcher" Depends)," == *", marbelio (= $version),"* ]] \
+  || fail "the launcher does not depend on this very game: $(dpkg-deb -f "$launcher" Depends)"
+has "$launcher" Depends libqt6webenginewidgets6
+
+step "nothing under the game is a browser engine"
+# Every package the game's Depends pulls in, however deep, as this machine's apt knows them.
+mapfile -t direct < <(names "$game" Depends)
+apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
+  --no-enhances "${direct[@]}" >"$work/depends.txt" 2>"$work/depends.err" \
+  || fail "apt-cache depends: $(cat "$work/depends.err")"
+sed -e 's/^ *[|]*[A-Za-z]*: //' -e 's/^ *//' -e 's/[<>]//g' -e 's/:.*//' "$work/depends.txt" | LC_ALL=C sort -u >"$work/closure.txt"
+for expected in libqt6core6 libc6 libgstreamer1.0-0; do
+  grep -qx "$expected" "$work/closure.txt" || fail "the dependency list misses $expected: is apt's package list there?"
+done
+engines=$(grep -Ei 'webengine|webkit|chromium' "$work/closure.txt" || true)
+[ -z "$engines" ] || fail "the game pulls in a browser engine: $engines"
+echo "$(wc -l <"$work/closure.txt") packages under the game, none a browser engine"
+
+step "the two packages hold what the one package held"
+# Files, not folders: folders such as /usr/bin are everyone's.
+files() { (cd "$1" && find . -mindepth 1 ! -type d | sed 's|^\.||' | LC_ALL=C sort); }
+dpkg-deb -x "$game" "$work/game"
+dpkg-deb -x "$launcher" "$work/launcher"
+files "$work/game" >"$work/game.files"
+files "$work/launcher" >"$work/launcher.files"
+# The one package held everything the build installs.
+DESTDIR="$work/whole" cmake --install "$build" --prefix /usr >/dev/null || fail "cmake --install"
+files "$work/whole" >"$work/whole.files"
+both=$(LC_ALL=C comm -12 "$work/game.files" "$work/launcher.files")
+[ -z "$both" ] || fail "in both packages: $both"
+diff -u "$work/whole.files" <(LC_ALL=C sort "$work/game.files" "$work/launcher.files") \
+  || fail "the two packages do not hold what the build installs"
+# The launcher's package: its program, page and manual page, which the one package held (the page
+# in the game's data), and its own documents.
+[ "$(cat "$work/launcher.files")" = "/usr/bin/marbelio-launcher
+/usr/share/doc/marbelio-launcher/changelog.gz
+/usr/share/doc/marbelio-launcher/copyright
+/usr/share/man/man6/marbelio-launcher.6.gz
+/usr/share/marbelio-launcher/offline.html" ] || fail "the launcher's package holds: $(cat "$work/launcher.files")"
+! (cd "$work/game" && find . | grep launcher) || fail "the game's package holds the launcher's files"
+rm -rf "$work/game" "$work/launcher" "$work/whole"
 
 step "lintian"
-lintian --fail-on error --allow-root "$deb" | tee "$work/lintian.log" \
-  || fail "lintian reports an error"
+lintian --fail-on error,warning --allow-root "$game" "$launcher" | tee "$work/lintian.log" \
+  || fail "lintian reports a problem"
 
 step "unpack"
 root="$work/root"
-dpkg-deb -x "$deb" "$root"
+dpkg-deb -x "$game" "$root"
+dpkg-deb -x "$launcher" "$root"
 chmod 755 "$work"
 
 step "desktop entries and metainfo"
@@ -76,9 +132,8 @@ appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml \
 for size in 16 22 24 32 48 64 128 256; do
   [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/marbelio.png" ] || fail "no ${size}px icon"
 done
-# The launcher's offline page, and the picture it shows from beside it.
-[ -f "$root/usr/share/marbelio/launcher/offline.html" ] || fail "no offline page for the launcher"
-grep -q 'src="../setting/bitmap/corvane.bmp"' "$root/usr/share/marbelio/launcher/offline.html" \
+# The launcher's offline page, and the picture it shows from the game's data.
+grep -q '"setting/bitmap/corvane.bmp"' "$root/usr/share/marbelio-launcher/offline.html" \
   && [ -f "$root/usr/share/marbelio/setting/bitmap/corvane.bmp" ] || fail "the offline page's picture is missing"
 
 snapshot() {
@@ -242,6 +297,47 @@ after_file="$player/setting/${changed[0]}"
 [ "$(LC_ALL=C comm -23 <(LC_ALL=C sort "$before_file") <(LC_ALL=C sort "$after_file") | wc -l)" = 1 ] \
   && [ -z "$(LC_ALL=C comm -13 <(LC_ALL=C sort "$before_file") <(LC_ALL=C sort "$after_file"))" ] \
   || fail "${changed[0]} is not the editor's bank less the one played question"
+
+step "the launcher shows its own page, then starts the installed game in the player's folder"
+[ ! -e "$player/launcher" ] || fail "the player's folder holds a copy of the launcher's page"
+# Without a network the maker's page cannot load and the launcher's own page shows in its place;
+# the files the launcher opens tell where it found the page and its picture.
+no_network=()
+trace=()
+if command -v strace >/dev/null 2>&1 && unshare --net true 2>/dev/null; then
+  no_network=(unshare --net)
+  trace=("$(command -v strace)" -f --seccomp-bpf -qq -e trace=openat -o "$work/run/launcher.trace")
+else
+  echo "note: no network namespace or no strace here; the launcher's offline page is not looked at"
+fi
+"${no_network[@]}" "${as_player[@]}" "${player_env[@]}" "${trace[@]}" "$root/usr/bin/marbelio-launcher" \
+  >>"$work/programs.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+# The page shows for its time (or the launcher says why its browser engine cannot run here and
+# starts the game at once); then the game's main window comes.
+wait_until 90 main_window >/dev/null || fail "the launcher started no game; the programs said: $(cat "$work/programs.log")"
+started=$(pgrep -x -f "$(realpath "$root")/usr/bin/marbelio") || fail "no installed game runs"
+pids+=("$started")
+[ "$(readlink "/proc/$started/cwd")" = "$(realpath "$player")" ] \
+  || fail "the game runs in $(readlink "/proc/$started/cwd"), not in the player's folder"
+xdotool windowfocus --sync "$(main_window)" key alt+F4
+focus "Konieczne potwierdzenie" >/dev/null
+xdotool key Return
+focus "Tabela wyników" >/dev/null
+xdotool key Return
+gone() { ! kill -0 "$started" 2>/dev/null; }
+wait_until 60 gone || fail "the game started by the launcher did not end"
+# The tracer, if any, ends with the last program it follows, the game.
+wait_for_end
+[ "$status" = 0 ] || fail "the launcher ended with $status; it said: $(cat "$work/programs.log")"
+if [ ${#trace[@]} -gt 0 ]; then
+  opened() { grep -qF "openat(AT_FDCWD, \"$1\", O_RDONLY" "$work/run/launcher.trace"; }
+  opened "$(realpath "$root")/usr/share/marbelio-launcher/offline.html" \
+    || fail "the launcher did not show its installed offline page; the programs said: $(cat "$work/programs.log")"
+  opened "$(realpath "$player")/setting/bitmap/corvane.bmp" \
+    || fail "the offline page's picture did not come from the player's folder"
+fi
 
 step "the unpacked tree is unchanged"
 snapshot >"$work/tree.after"

@@ -111,9 +111,10 @@ diff -u "$work/whole.files" <(LC_ALL=C sort "$work/game.files" "$work/launcher.f
 ! (cd "$work/game" && find . | grep launcher) || fail "the game's package holds the launcher's files"
 rm -rf "$work/game" "$work/launcher" "$work/whole"
 
-step "lintian"
-lintian --fail-on error,warning --allow-root "$game" "$launcher" | tee "$work/lintian.log" \
-  || fail "lintian reports a problem"
+# Debian's checks take a while: they run while the programs are played, and are looked at last.
+lintian --fail-on error,warning --allow-root "$game" "$launcher" >"$work/lintian.log" 2>&1 &
+lintian_pid=$!
+pids+=("$lintian_pid")
 
 step "unpack"
 root="$work/root"
@@ -342,4 +343,10 @@ fi
 step "the unpacked tree is unchanged"
 snapshot >"$work/tree.after"
 diff -u "$work/tree.before" "$work/tree.after" || fail "the unpacked tree changed"
+
+step "lintian"
+lintian_status=0
+wait "$lintian_pid" || lintian_status=$?
+cat "$work/lintian.log"
+[ "$lintian_status" = 0 ] || fail "lintian reports a problem"
 echo "PASS"

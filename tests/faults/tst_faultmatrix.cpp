@@ -136,6 +136,9 @@ QList<WritePath> writePaths()
     restore.name = QStringLiteral("played questions restore");
     restore.prepare = [](const QString &root) {
         BankFixture::make(root, 2);
+        // Only sound questions are put back: each right answer one of the four.
+        for (int c = 0; c < CategoryTable::count; ++c)
+            BankFixture::write(BankFixture::path(root, c, CategoryTable::Correct), BankFixture::content(c, CategoryTable::Answer1, 2));
         QuestionBank game(root);
         game.ladowaniewynikow();
         for (int c : {0, 7, 8, 14})

@@ -242,17 +242,22 @@ Manifest manifestOf(const Bank &shipped)
     return manifest;
 }
 
+// Takes the bank lock and finishes or undoes a write cut short; the reason when either fails.
+QString holdBank(BankLock &lock, const QString &settingDir, int lockTimeoutMs)
+{
+    if (!lock.lock(lockTimeoutMs))
+        return BankLock::lockFileName(settingDir) + QStringLiteral(": the bank is in use");
+    return BankFiles::recoverPending(settingDir).error;
+}
+
 // Appends to the player's bank the shipped questions that are new since the manifest and that
 // the bank does not hold; what play deleted is in the manifest, so it does not come back.
 QString addNewQuestions(const QString &folder, const Bank &shipped, Manifest *manifest, int lockTimeoutMs)
 {
     const QString settingDir = settingOf(folder);
     BankLock lock(settingDir);
-    if (!lock.lock(lockTimeoutMs))
-        return BankLock::lockFileName(settingDir) + QStringLiteral(": the bank is in use");
-    const BankFiles::Recovery recovery = BankFiles::recoverPending(settingDir);
-    if (!recovery.ok())
-        return recovery.error;
+    if (const QString error = holdBank(lock, settingDir, lockTimeoutMs); !error.isEmpty())
+        return error;
 
     for (int category = 0; category < CategoryTable::count; ++category) {
         const QString stem = CategoryTable::stem(category);
@@ -334,11 +339,8 @@ QString restoreMissingGroups(const QString &folder, const Bank &shipped, int loc
         return {};
     const QString settingDir = settingOf(folder);
     BankLock lock(settingDir);
-    if (!lock.lock(lockTimeoutMs))
-        return BankLock::lockFileName(settingDir) + QStringLiteral(": the bank is in use");
-    const BankFiles::Recovery recovery = BankFiles::recoverPending(settingDir);
-    if (!recovery.ok())
-        return recovery.error;
+    if (const QString error = holdBank(lock, settingDir, lockTimeoutMs); !error.isEmpty())
+        return error;
     for (const int category : lacking) {
         const auto &offered = shipped.lists[category];
         QList<BankFiles::FileContent> files;
